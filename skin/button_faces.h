@@ -1,0 +1,19 @@
+// A push button's four face images (normal, hot, pressed, disabled) and its fade timer.
+#pragma once
+
+#include <windows.h>
+
+void AttachPushButton(HWND window);
+void DetachPushButton(HWND window);
+void ResizeButtonFaces(HWND window);
+void RenderButtonFaces(HWND window);
+// Blends the face of "OLDSTATE" at "ALPHALEVEL" onto dc (0: the window's own DC).
+LONG BlendButtonFace(HWND window, HDC dc);
+UINT_PTR StartFadeTimer(HWND window);
+BOOL StopFadeTimer(HWND window);
+
+// Only buttons whose saved style has neither bit 2 nor bit 4 are drawn from their faces.
+bool IsDrawnPushButton(HWND window);
+
+constexpr UINT_PTR FadeTimerId = 1;
+constexpr UINT FadeTimerPeriod = 15;

@@ -1,0 +1,184 @@
+// The per-message handlers: one family test per message, then the family's branch.
+// Unless noted, a branch passes the message on first and acts after the previous procedure.
+#include "skin/handlers.h"
+
+#include "skin/button_faces.h"
+#include "skin/button_states.h"
+#include "skin/classes.h"
+#include "skin/properties.h"
+#include "skin/toggles.h"
+#include "skin/window_proc.h"
+
+using F = ClassFamily;
+
+#define PASS_ON() Chain(previous, window, message, wParam, lParam)
+
+LRESULT OnSize(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = PASS_ON();
+    switch (ClassifyWindow(window, {F::Button, F::ProgressBar})) {
+    case F::Button: ResizeButtonFaces(window); break;
+    default: break;
+    }
+    return result;
+}
+
+static LRESULT OnFocusChange(WNDPROC previous, HWND window, UINT message, WPARAM wParam,
+                             LPARAM lParam) {
+    const LRESULT result = PASS_ON();
+    switch (ClassifyWindow(window, {F::Button, F::OptionButton})) {
+    case F::Button: PushButtonFocusChange(window); break;
+    case F::OptionButton: PaintOptionButton(window, StateNormal, true); break;
+    default: break;
+    }
+    return result;
+}
+
+LRESULT OnSetFocus(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return OnFocusChange(previous, window, message, wParam, lParam);
+}
+
+LRESULT OnKillFocus(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return OnFocusChange(previous, window, message, wParam, lParam);
+}
+
+LRESULT OnEnable(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = PASS_ON();
+    if (ClassifyWindow(window, {F::Button}) == F::Button) PushButtonEnable(window, wParam != 0);
+    return result;
+}
+
+LRESULT OnPaint(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const F family = ClassifyWindow(window, {F::Button, F::Combo, F::DriveList, F::CheckBox,
+                                             F::OptionButton, F::FramedList, F::ProgressBar,
+                                             F::Header, F::Grid});
+    switch (family) {
+    case F::Button:
+        // Drawn buttons are painted by the engine alone; the others keep their own painting.
+        if (IsDrawnPushButton(window)) return PushButtonPaint(window);
+        return PASS_ON();
+    case F::CheckBox:
+    case F::OptionButton: {
+        const LRESULT result = PASS_ON();
+        PaintToggle(window, family, StateNormal, true);
+        return result;
+    }
+    default: return PASS_ON();
+    }
+}
+
+LRESULT OnWindowPosChanging(WNDPROC previous, HWND window, UINT message, WPARAM wParam,
+                            LPARAM lParam) {
+    const LRESULT result = PASS_ON();
+    switch (ClassifyWindow(window, {F::Combo, F::DriveList})) {
+    default: break;
+    }
+    return result;
+}
+
+LRESULT OnNcPaint(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (ClassifyWindow(window, {F::ProgressBar, F::DataList})) {
+    case F::DataList: return PASS_ON();
+    default: return PASS_ON();
+    }
+}
+
+LRESULT OnKeyDown(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = PASS_ON();
+    if (wParam != VK_SPACE) return result;
+    const F family = ClassifyWindow(window, {F::Button, F::CheckBox, F::OptionButton});
+    switch (family) {
+    case F::Button: PushButtonPress(window); break;
+    case F::CheckBox:
+    case F::OptionButton: PaintToggle(window, family, StatePressed, false); break;
+    default: break;
+    }
+    return result;
+}
+
+LRESULT OnKeyUp(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = PASS_ON();
+    if (wParam != VK_SPACE) return result;
+    const F family = ClassifyWindow(window, {F::Button, F::CheckBox, F::OptionButton});
+    switch (family) {
+    case F::Button: PushButtonSpaceUp(window); break;
+    case F::CheckBox:
+    case F::OptionButton: PaintToggle(window, family, StateNormal, false); break;
+    default: break;
+    }
+    return result;
+}
+
+LRESULT OnTimer(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // Every WM_TIMER of a push button is a fade tick, whatever its id; the step comes first.
+    if (ClassifyWindow(window, {F::Button}) == F::Button) PushButtonFadeStep(window);
+    return PASS_ON();
+}
+
+LRESULT OnMouseMove(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = PASS_ON();
+    const F family = ClassifyWindow(
+        window, {F::Button, F::Combo, F::DriveList, F::CheckBox, F::OptionButton, F::Header});
+    if (family == F::None) return result;
+    const bool entered = BeginHoverTracking(window);
+    switch (family) {
+    case F::Button: PushButtonMouseMove(window, entered); break;
+    case F::CheckBox:
+    case F::OptionButton:
+        PaintToggle(window, family, (wParam & MK_LBUTTON) ? StatePressed : StateHot, true);
+        break;
+    default: break;
+    }
+    return result;
+}
+
+LRESULT OnLButtonDown(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = PASS_ON();
+    const F family = ClassifyWindow(window, {F::Button, F::Form, F::Combo, F::DriveList,
+                                             F::CheckBox, F::OptionButton, F::Header});
+    switch (family) {
+    case F::Button: PushButtonPress(window); break;
+    case F::CheckBox:
+    case F::OptionButton: PaintToggle(window, family, StatePressed, false); break;
+    default: break; // forms: nothing
+    }
+    return result;
+}
+
+LRESULT OnLButtonUp(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // A button's click (and whatever it shows) runs inside this call.
+    const LRESULT result = PASS_ON();
+    const F family = ClassifyWindow(
+        window, {F::Button, F::Combo, F::DriveList, F::CheckBox, F::OptionButton, F::Header});
+    switch (family) {
+    case F::Button: PushButtonRelease(window); break;
+    case F::CheckBox:
+    case F::OptionButton: PaintToggle(window, family, StateNormal, false); break;
+    default: break;
+    }
+    return result;
+}
+
+LRESULT OnLButtonDblClk(WNDPROC previous, HWND window, UINT message, WPARAM wParam,
+                        LPARAM lParam) {
+    const LRESULT result = PASS_ON();
+    switch (ClassifyWindow(window, {F::Button, F::Header})) {
+    case F::Button: PushButtonPress(window); break;
+    default: break;
+    }
+    return result;
+}
+
+LRESULT OnMouseLeave(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = PASS_ON();
+    const F family = ClassifyWindow(window, {F::Button, F::Form, F::Combo, F::DriveList,
+                                             F::CheckBox, F::OptionButton, F::Header});
+    if (family == F::None || family == F::Form) return result;
+    SetSkinProp(window, PropMouseFlag, 0); // the next move requests a new notification
+    switch (family) {
+    case F::Button: PushButtonMouseLeave(window); break;
+    case F::CheckBox:
+    case F::OptionButton: PaintToggle(window, family, StateNormal, false); break;
+    default: break;
+    }
+    return result;
+}

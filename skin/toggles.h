@@ -1,0 +1,13 @@
+// Check boxes and option buttons of the form runtime: the skin's glyph over their own painting.
+#pragma once
+
+#include <windows.h>
+
+#include "skin/classes.h"
+
+// Both store state in "OLDSTATE" and skip an unchanged state unless forced; 1 when painted.
+LONG PaintCheckBox(HWND window, LONG state, bool force);
+LONG PaintOptionButton(HWND window, LONG state, bool force);
+
+// Paints the glyph of a check box or option button (family CheckBox or OptionButton).
+LONG PaintToggle(HWND window, ClassFamily family, LONG state, bool force);
