@@ -45,3 +45,72 @@ TEST(ClassFamilies, NamesMatchExactlyAndOnlyTheGridByPrefix) {
 }
 
 } // namespace
+
+namespace {
+
+HWND MakeWindow(const char* className, HWND parent = nullptr) {
+    return CreateWindowExA(0, className, "", parent ? WS_CHILD : WS_POPUP, 0, 0, 10, 10, parent,
+                           nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+TEST(ClassFamilies, PlatformClassesSortWhateverTheCaseTheyReport) {
+    const struct {
+        const char* className;
+        ClassFamily family;
+    } cases[] = {{"Button", ClassFamily::Button}, {"button", ClassFamily::Button},
+                 {"SysHeader32", ClassFamily::Header}, {"ComboBox", ClassFamily::Combo},
+                 {"COMBOBOX", ClassFamily::Combo}, {"#32770", ClassFamily::Form},
+                 {"Static", ClassFamily::None}};
+    HWND parent = MakeWindow("Static");
+    for (const auto& c : cases) {
+        HWND window = MakeWindow(c.className, parent);
+        ASSERT_NE(window, nullptr) << c.className;
+        EXPECT_EQ(ClassifyWindow(window, {ClassFamily::Form, ClassFamily::Button,
+                                          ClassFamily::Combo, ClassFamily::Header}),
+                  c.family)
+            << c.className;
+        DestroyWindow(window);
+    }
+    DestroyWindow(parent);
+}
+
+TEST(ClassFamilies, TheOrderDecidesNothingButWhichFamiliesAreTested) {
+    HWND list = MakeWindow("ListBox");
+    // "combolbox" is a framed list in painting only; a combo box is never a framed list.
+    HWND combo = MakeWindow("ComboBox");
+    EXPECT_EQ(ClassifyWindow(combo, {ClassFamily::FramedList, ClassFamily::Combo}),
+              ClassFamily::Combo);
+    EXPECT_EQ(ClassifyWindow(combo, {ClassFamily::Button}), ClassFamily::None);
+    EXPECT_EQ(ClassifyWindow(list, {ClassFamily::FramedList}), ClassFamily::None);
+    DestroyWindow(list);
+    DestroyWindow(combo);
+}
+
+TEST(ClassNameReader, ReadsAtMost254CharactersAndNothingForNoWindow) {
+    const std::string longName = std::string(300, 'A') + "Form";
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = longName.c_str();
+    if (RegisterClassA(&wc)) {
+        HWND window = MakeWindow(longName.c_str());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(GetWindowClassName(window), longName.substr(0, 254));
+        DestroyWindow(window);
+    } else {
+        // The platform refuses class names beyond 255 characters; the longest it takes
+        // still comes back whole up to the reader's limit.
+        const std::string name = std::string(250, 'b') + "form";
+        wc.lpszClassName = name.c_str();
+        ASSERT_NE(RegisterClassA(&wc), 0);
+        HWND window = MakeWindow(name.c_str());
+        EXPECT_EQ(GetWindowClassName(window), name.substr(0, 254));
+        DestroyWindow(window);
+    }
+    HWND gone = MakeWindow("Static");
+    DestroyWindow(gone);
+    EXPECT_EQ(GetWindowClassName(gone), "");
+    EXPECT_EQ(ClassifyWindow(gone, {ClassFamily::Form, ClassFamily::Grid}), ClassFamily::None);
+}
+
+} // namespace
