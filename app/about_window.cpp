@@ -1,0 +1,19 @@
+// Form2, the about window: it stands in for the main window while it is open.
+#include "app/windows.h"
+#include "resources/about_window_layout.h"
+
+namespace {
+
+class AboutWindow : public forms::Form {
+  public:
+    AboutWindow() : Form(AboutWindowLayout) {
+        onUnload = [] { Form1().Show(); };
+    }
+};
+
+} // namespace
+
+forms::Form &Form2() {
+    static AboutWindow instance;
+    return instance;
+}

@@ -1,0 +1,59 @@
+#include "app/hibernation.h"
+
+#include "app/forms/program.h"
+#include "app/notices.h"
+#include "app/system_programs.h"
+
+#include <string>
+
+namespace {
+
+struct PowerCommand {
+    const wchar_t *commandLine;
+    const wchar_t *success;
+    const wchar_t *failure; // what did not work, opening each error message
+};
+
+const PowerCommand PowerCommands[] = {
+    {L"powercfg.exe /hibernate on", L"安装成功，请到“开始”菜单的“关机”子菜单查看效果！",
+     L"开启休眠功能失败"},
+    {L"powercfg.exe /hibernate off", L"卸载成功，请到“开始”菜单的“关机”子菜单查看效果！",
+     L"关闭休眠功能失败"},
+};
+
+} // namespace
+
+void SwitchHibernation(Hibernation state, forms::Form &owner) {
+    const PowerCommand &command = PowerCommands[state == Hibernation::On ? 0 : 1];
+    const std::wstring failure = command.failure;
+
+    forms::StartedProgram tool =
+        forms::StartProgram(SystemProgramPath(L"powercfg.exe"), command.commandLine, SW_HIDE);
+    if (!tool.process) {
+        ShowNotice(owner,
+                   failure + L"：无法启动 powercfg.exe。\r\n" + forms::SystemErrorText(tool.error),
+                   MB_ICONERROR | MB_OK);
+        return;
+    }
+
+    const forms::ProgramEnd end =
+        forms::WaitForProgram(tool.process.Get(), PowerToolTimeoutMs, owner);
+    switch (end.outcome) {
+    case forms::ProgramOutcome::Exited:
+        if (end.exitCode == 0)
+            ShowNotice(owner, command.success, MB_ICONINFORMATION | MB_OK);
+        else
+            ShowNotice(owner,
+                       failure + L"：powercfg.exe 返回了错误代码 " + std::to_wstring(end.exitCode) +
+                           L"。\r\n更改休眠设置需要管理员权限，请以管理员身份运行本程序后重试。",
+                       MB_ICONERROR | MB_OK);
+        break;
+    case forms::ProgramOutcome::TimedOut:
+        ShowNotice(owner,
+                   failure + L"：等待了 " + std::to_wstring(PowerToolTimeoutMs / 1000) +
+                       L" 秒，powercfg.exe 仍未完成。",
+                   MB_ICONERROR | MB_OK);
+        break;
+    case forms::ProgramOutcome::Quit: break; // the program is ending
+    }
+}

@@ -1,0 +1,146 @@
+#include "tests/app/app_testing.h"
+#include "tests/app/standins.h"
+
+#include "app/hibernation.h"
+#include "app/windows.h"
+
+#include <gtest/gtest.h>
+
+namespace app_testing {
+namespace {
+
+const HICON InformationIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32516));
+const HICON ErrorIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32513));
+
+bool Contains(const std::wstring &text, const std::wstring &fragment) {
+    return text.find(fragment) != std::wstring::npos;
+}
+
+struct PowerButton {
+    const char *button;
+    const wchar_t *commandLine;
+    const wchar_t *success;
+    const wchar_t *switchedWhat; // named in the error messages
+};
+
+const PowerButton PowerButtons[] = {
+    {"Command1", L"powercfg.exe /hibernate on", L"安装成功，请到“开始”菜单的“关机”子菜单查看效果！",
+     L"开启休眠功能失败"},
+    {"Command2", L"powercfg.exe /hibernate off",
+     L"卸载成功，请到“开始”菜单的“关机”子菜单查看效果！", L"关闭休眠功能失败"},
+};
+
+class Hibernation : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        standIns_.PlantBesideProgramAndInCurrentFolder(L"powercfg.exe");
+    }
+    // Clicks the button the way its own window procedure sees a click; returns after the box.
+    void Click(const char *button) { SendMessageW(Control(button), BM_CLICK, 0, 0); }
+    void ExpectOneRunOfTheSystemTool(const std::wstring &commandLine) {
+        const std::vector<ToolRun> runs = standIns_.Runs();
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(lstrcmpiW(runs[0].module.c_str(), SystemToolPath(L"powercfg.exe").c_str()), 0)
+            << "ran " << std::string(runs[0].module.begin(), runs[0].module.end());
+        EXPECT_EQ(runs[0].commandLine, commandLine);
+        EXPECT_EQ(runs[0].showCommand, SW_HIDE);
+    }
+    void ExpectErrorBox(const SeenBox &box) {
+        EXPECT_EQ(box.title, L"Osterlind 提示");
+        EXPECT_EQ(box.icon, ErrorIcon);
+        EXPECT_EQ(box.buttons.size(), 1u);
+        EXPECT_EQ(box.owner, Main());
+        EXPECT_FALSE(box.ownerEnabled);
+    }
+
+    StandIns standIns_{{L"powercfg.exe"}};
+};
+
+TEST_F(Hibernation, SuccessIsReportedEachTimeTheToolExitsWithZero) {
+    for (const PowerButton &c : PowerButtons) {
+        SCOPED_TRACE(c.button);
+        for (int click = 0; click < 2; ++click) {
+            standIns_.ForgetRuns();
+            BoxWatcher boxes;
+            Click(c.button);
+            ExpectOneRunOfTheSystemTool(c.commandLine);
+            ASSERT_EQ(boxes.Seen().size(), 1u);
+            const SeenBox &box = boxes.Seen()[0];
+            EXPECT_EQ(box.text, c.success);
+            EXPECT_EQ(box.title, L"Osterlind 提示");
+            EXPECT_EQ(box.icon, InformationIcon);
+            EXPECT_EQ(box.buttons.size(), 1u);
+            EXPECT_EQ(box.owner, Main()) << "the main window takes no input while the box is open";
+            EXPECT_FALSE(box.ownerEnabled);
+            EXPECT_TRUE(IsWindowEnabled(Main()));
+        }
+    }
+}
+
+TEST_F(Hibernation, NonZeroExitIsReportedWithTheCodeAndTheNeedForAdministratorRights) {
+    standIns_.SetExitCode(5);
+    for (const PowerButton &c : PowerButtons) {
+        SCOPED_TRACE(c.button);
+        standIns_.ForgetRuns();
+        BoxWatcher boxes;
+        Click(c.button);
+        ExpectOneRunOfTheSystemTool(c.commandLine);
+        ASSERT_EQ(boxes.Seen().size(), 1u);
+        const SeenBox &box = boxes.Seen()[0];
+        ExpectErrorBox(box);
+        EXPECT_TRUE(Contains(box.text, c.switchedWhat)) << "text: " << box.text.size();
+        EXPECT_TRUE(Contains(box.text, L" 5"));
+        EXPECT_TRUE(Contains(box.text, L"管理员"));
+        EXPECT_FALSE(Contains(box.text, L"成功"));
+    }
+}
+
+TEST_F(Hibernation, MissingToolIsReportedWithTheSystemsTextAndNoOtherCopyRuns) {
+    standIns_.Remove(L"powercfg.exe");
+    for (const PowerButton &c : PowerButtons) {
+        SCOPED_TRACE(c.button);
+        BoxWatcher boxes;
+        Click(c.button);
+        ASSERT_EQ(boxes.Seen().size(), 1u);
+        const SeenBox &box = boxes.Seen()[0];
+        ExpectErrorBox(box);
+        EXPECT_TRUE(Contains(box.text, c.switchedWhat));
+        EXPECT_TRUE(Contains(box.text, SystemErrorTextOf(ERROR_FILE_NOT_FOUND)));
+    }
+    EXPECT_TRUE(standIns_.Runs().empty())
+        << "a copy beside the program or in the current folder ran";
+}
+
+TEST_F(Hibernation, HungToolIsGivenUpAfterTheTimeoutWhileTheWindowPaintsAndIgnoresClicks) {
+    standIns_.SetDelay(PowerToolTimeoutMs + 20000);
+    BoxWatcher boxes;
+    int ticks = 0;
+    bool disabledWhileWaiting = false, paintedWhileWaiting = false;
+    boxes.onTick = [&] {
+        ++ticks;
+        if (ticks == 10) {
+            disabledWhileWaiting = !IsWindowEnabled(Main());
+            InvalidateRect(Main(), nullptr, TRUE);
+            LeftClick(Main(), OverControl(Main(), Control("Command1")));
+            LeftClick(Main(), OverControl(Main(), Control("Command2")));
+        } else if (ticks == 20) {
+            paintedWhileWaiting = !GetUpdateRect(Main(), nullptr, FALSE);
+        }
+    };
+    Click("Command1");
+    boxes.onTick = nullptr;
+
+    EXPECT_TRUE(disabledWhileWaiting);
+    EXPECT_TRUE(paintedWhileWaiting);
+    ExpectOneRunOfTheSystemTool(L"powercfg.exe /hibernate on");
+    ASSERT_EQ(boxes.Seen().size(), 1u) << "a click while waiting got through";
+    const SeenBox &box = boxes.Seen()[0];
+    ExpectErrorBox(box);
+    EXPECT_TRUE(Contains(box.text, L"开启休眠功能失败"));
+    EXPECT_TRUE(Contains(box.text, std::to_wstring(PowerToolTimeoutMs / 1000) + L" 秒"));
+    EXPECT_TRUE(IsWindowEnabled(Main()));
+}
+
+} // namespace
+} // namespace app_testing

@@ -1,0 +1,56 @@
+// Stands in for a system tool: records how it was started, then exits with the code asked for.
+//   VARNELLE_STANDIN_LOG       file to append one line to: module path, command line,
+//                              show command (-1 without STARTF_USESHOWWINDOW), process id,
+//                              separated by tabs, in UTF-8
+//   VARNELLE_STANDIN_EXIT      exit code (default 0)
+//   VARNELLE_STANDIN_DELAY_MS  time to wait before exiting (default 0)
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+std::wstring Environment(const wchar_t *name) {
+    wchar_t value[1024];
+    const DWORD length = GetEnvironmentVariableW(name, value, 1024);
+    return length && length < 1024 ? std::wstring(value, length) : std::wstring();
+}
+
+DWORD NumberFromEnvironment(const wchar_t *name) {
+    const std::wstring value = Environment(name);
+    return value.empty() ? 0 : static_cast<DWORD>(std::wcstoul(value.c_str(), nullptr, 10));
+}
+
+void AppendRecord(const std::wstring &logPath) {
+    wchar_t module[MAX_PATH];
+    GetModuleFileNameW(nullptr, module, MAX_PATH);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    const int show = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : -1;
+    const std::wstring record = std::wstring(module) + L"\t" + GetCommandLineW() + L"\t" +
+                                std::to_wstring(show) + L"\t" +
+                                std::to_wstring(GetCurrentProcessId()) + L"\n";
+
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, record.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, record.c_str(), -1, &utf8[0], size, nullptr, nullptr);
+    utf8.pop_back();
+
+    HANDLE file = CreateFileW(logPath.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    DWORD written = 0;
+    WriteFile(file, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    const std::wstring logPath = Environment(L"VARNELLE_STANDIN_LOG");
+    if (!logPath.empty()) AppendRecord(logPath);
+    if (const DWORD delay = NumberFromEnvironment(L"VARNELLE_STANDIN_DELAY_MS")) Sleep(delay);
+    return static_cast<int>(NumberFromEnvironment(L"VARNELLE_STANDIN_EXIT"));
+}

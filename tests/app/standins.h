@@ -1,0 +1,51 @@
+// Recording stand-ins for the system tools, put into the system folder of the Wine prefix for
+// the life of the object; the real files are moved aside and put back afterwards.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace app_testing {
+
+struct ToolRun {
+    std::wstring module; // the file that ran
+    std::wstring commandLine;
+    int showCommand; // -1 without STARTF_USESHOWWINDOW
+    DWORD processId;
+};
+
+std::wstring SystemFolder();
+std::wstring SystemToolPath(const std::wstring &tool);
+std::wstring SystemErrorTextOf(DWORD error);
+
+class StandIns {
+  public:
+    explicit StandIns(std::vector<std::wstring> tools);
+    ~StandIns();
+    StandIns(const StandIns &) = delete;
+    StandIns &operator=(const StandIns &) = delete;
+
+    // The stand-ins exit with this code after this delay.
+    void SetExitCode(DWORD code);
+    void SetDelay(DWORD ms);
+    // The system folder's tool is gone, or is a file that is no program.
+    void Remove(const std::wstring &tool);
+    void Break(const std::wstring &tool);
+    // Copies named like the tool beside the test program and in the current folder, which a
+    // search for the bare name would find first.
+    void PlantBesideProgramAndInCurrentFolder(const std::wstring &tool);
+
+    std::vector<ToolRun> Runs() const;
+    void ForgetRuns();
+
+  private:
+    std::vector<std::wstring> tools_;
+    std::vector<std::wstring> planted_;
+    std::wstring logPath_;
+    std::wstring plantFolder_;
+    std::wstring previousFolder_;
+};
+
+} // namespace app_testing
