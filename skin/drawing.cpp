@@ -9,6 +9,14 @@ namespace {
 
 HDC CreateDisplayDC() { return CreateDCA("DISPLAY", "", "", nullptr); }
 
+// A key given as a number, as the 32 bits of an OLE colour: to the nearest (halves to even),
+// then modulo 2^32, so that a system colour 0x800000nn keeps its value.
+COLORREF KeyAsColor(double key) {
+    double bits = std::fmod(std::nearbyint(key), 4294967296.0);
+    if (bits < 0) bits += 4294967296.0;
+    return static_cast<COLORREF>(bits);
+}
+
 } // namespace
 
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
@@ -68,8 +76,7 @@ LONG BlitNineGrid(HDC destDC, int destX, int destY, int dW, int dH, HDC sourceDC
     if (!colorKey) {
         result = BitBlt(destDC, destX, destY, dW, dH, grid, 0, 0, SRCCOPY);
     } else {
-        const auto key = static_cast<COLORREF>(static_cast<LONG>(std::nearbyint(*colorKey)));
-        BlitColorKeyed(destDC, destX, destY, dW, dH, grid, 0, 0, key, nullptr);
+        BlitColorKeyed(destDC, destX, destY, dW, dH, grid, 0, 0, KeyAsColor(*colorKey), nullptr);
         result = 1;
     }
     FreeMemoryDC(grid);
