@@ -4,7 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "$1" && pwd); area=$2; shift 2
-export VARNELLE_BUILD_DIR="$build"
-"$root/cmake/wine-prefix.sh" "$build/wineprefix"
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  "$root/cmake/wine-run.sh" "$build/tests/${area}_tests.exe" "$@"
+export VARNELLE_BUILD_DIR="$build" VARNELLE_ROOT="$root"
+# The prefix is made on the display too: Wine's desktop process needs one from its start.
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
+  "$VARNELLE_ROOT/cmake/wine-prefix.sh" "$VARNELLE_BUILD_DIR/wineprefix"
+  exec "$VARNELLE_ROOT/cmake/wine-run.sh" "$@"' dev-test "$build/tests/${area}_tests.exe" "$@"
