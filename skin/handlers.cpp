@@ -5,6 +5,9 @@
 #include "skin/button_faces.h"
 #include "skin/button_states.h"
 #include "skin/classes.h"
+#include "skin/combo.h"
+#include "skin/frames.h"
+#include "skin/header.h"
 #include "skin/properties.h"
 #include "skin/toggles.h"
 #include "skin/window_proc.h"
@@ -56,10 +59,30 @@ LRESULT OnPaint(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPAR
         // Drawn buttons are painted by the engine alone; the others keep their own painting.
         if (IsDrawnPushButton(window)) return PushButtonPaint(window);
         return PASS_ON();
+    case F::Combo:
+    case F::DriveList: {
+        // An editable combo box is painted by the engine alone; its children paint themselves.
+        if (IsEditableCombo(window, family)) return PaintEditableCombo(window);
+        const LRESULT result = PASS_ON();
+        PaintComboFrames(window);
+        return result;
+    }
     case F::CheckBox:
     case F::OptionButton: {
         const LRESULT result = PASS_ON();
         PaintToggle(window, family, StateNormal, true);
+        return result;
+    }
+    case F::FramedList: {
+        const LRESULT result = PASS_ON();
+        PaintFramedList(window);
+        return result;
+    }
+    case F::ProgressBar: return PaintProgressBar(window); // the previous procedure never sees it
+    case F::Header: return HeaderPaint(window); // the previous procedure never sees it
+    case F::Grid: {
+        const LRESULT result = PASS_ON();
+        PaintGridFrame(window);
         return result;
     }
     default: return PASS_ON();
@@ -70,6 +93,8 @@ LRESULT OnWindowPosChanging(WNDPROC previous, HWND window, UINT message, WPARAM 
                             LPARAM lParam) {
     const LRESULT result = PASS_ON();
     switch (ClassifyWindow(window, {F::Combo, F::DriveList})) {
+    case F::Combo:
+    case F::DriveList: ComboWindowPosChanging(window); break;
     default: break;
     }
     return result;
@@ -77,8 +102,13 @@ LRESULT OnWindowPosChanging(WNDPROC previous, HWND window, UINT message, WPARAM 
 
 LRESULT OnNcPaint(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (ClassifyWindow(window, {F::ProgressBar, F::DataList})) {
+    case F::ProgressBar: return PaintProgressBarWindow(window); // the whole window, alone
     case F::DataList: return PASS_ON();
-    default: return PASS_ON();
+    default: {
+        const LRESULT result = PASS_ON();
+        PaintClientEdge(window);
+        return result;
+    }
     }
 }
 
@@ -122,10 +152,13 @@ LRESULT OnMouseMove(WNDPROC previous, HWND window, UINT message, WPARAM wParam, 
     const bool entered = BeginHoverTracking(window);
     switch (family) {
     case F::Button: PushButtonMouseMove(window, entered); break;
+    case F::Combo:
+    case F::DriveList: ComboMouseMove(window, family, wParam, lParam); break;
     case F::CheckBox:
     case F::OptionButton:
         PaintToggle(window, family, (wParam & MK_LBUTTON) ? StatePressed : StateHot, true);
         break;
+    case F::Header: HeaderMouseMove(window, wParam, LowWord(static_cast<LONG>(lParam))); break;
     default: break;
     }
     return result;
@@ -139,6 +172,9 @@ LRESULT OnLButtonDown(WNDPROC previous, HWND window, UINT message, WPARAM wParam
     case F::Button: PushButtonPress(window); break;
     case F::CheckBox:
     case F::OptionButton: PaintToggle(window, family, StatePressed, false); break;
+    case F::Combo:
+    case F::DriveList: ComboLButtonDown(window, family, lParam); break;
+    case F::Header: HeaderPress(window, LowWord(static_cast<LONG>(lParam))); break;
     default: break; // forms: nothing
     }
     return result;
@@ -151,8 +187,11 @@ LRESULT OnLButtonUp(WNDPROC previous, HWND window, UINT message, WPARAM wParam, 
         window, {F::Button, F::Combo, F::DriveList, F::CheckBox, F::OptionButton, F::Header});
     switch (family) {
     case F::Button: PushButtonRelease(window); break;
+    case F::Combo:
+    case F::DriveList: ComboLButtonUp(window); break;
     case F::CheckBox:
     case F::OptionButton: PaintToggle(window, family, StateNormal, false); break;
+    case F::Header: HeaderRelease(window); break;
     default: break;
     }
     return result;
@@ -163,6 +202,7 @@ LRESULT OnLButtonDblClk(WNDPROC previous, HWND window, UINT message, WPARAM wPar
     const LRESULT result = PASS_ON();
     switch (ClassifyWindow(window, {F::Button, F::Header})) {
     case F::Button: PushButtonPress(window); break;
+    case F::Header: HeaderPress(window, LowWord(static_cast<LONG>(lParam))); break;
     default: break;
     }
     return result;
@@ -176,8 +216,11 @@ LRESULT OnMouseLeave(WNDPROC previous, HWND window, UINT message, WPARAM wParam,
     SetSkinProp(window, PropMouseFlag, 0); // the next move requests a new notification
     switch (family) {
     case F::Button: PushButtonMouseLeave(window); break;
+    case F::Combo:
+    case F::DriveList: ComboMouseLeave(window); break;
     case F::CheckBox:
     case F::OptionButton: PaintToggle(window, family, StateNormal, false); break;
+    case F::Header: HeaderMouseLeave(window); break;
     default: break;
     }
     return result;
