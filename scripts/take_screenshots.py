@@ -69,7 +69,7 @@ def main():
     fixture = subprocess.Popen([run, os.path.join(args.build, "tests", "fixtures", "skin_fixture.exe")],
                                env=env)
     try:
-        window = ui.find_window("Varnelle skin fixture")
+        window = ui.find_window("Skin fixture")
         time.sleep(2.0)
         shoot(window, os.path.join(args.out, "skin_fixture.png"))
     finally:
