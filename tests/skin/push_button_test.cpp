@@ -4,7 +4,7 @@
 #include "skin/engine_state.h"
 #include "skin/properties.h"
 #include "skin/skin.h"
-#include "tests/skin/gdi_headroom.h"
+#include "tests/support/gdi_headroom.h"
 #include "tests/support/test_windows.h"
 #include "tests/support/windows.h"
 
@@ -239,7 +239,7 @@ TEST_F(PushButtonTest, FadeTimerStartsOnceAndStopsOnlyWhenRunning) {
 TEST_F(PushButtonTest, CyclesBeyondTheGdiHeadroomLeakNothing) {
     constexpr int headroom = 300;
     {
-        skin_tests::GdiHeadroom table(headroom);
+        testing_support::GdiHeadroom table(headroom);
         ASSERT_GT(table.Filled(), 1000u);
         for (int cycle = 0; cycle < 2 * headroom; ++cycle) {
             SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
@@ -256,7 +256,7 @@ TEST_F(PushButtonTest, CyclesBeyondTheGdiHeadroomLeakNothing) {
                 ApplySkin(form);
             }
         }
-        EXPECT_TRUE(skin_tests::GdiHeadroom::CanAllocate(headroom - 20));
+        EXPECT_TRUE(testing_support::GdiHeadroom::CanAllocate(headroom - 20));
         SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
         EXPECT_EQ(WindowPixel(button, 37, 0), 0xD58F1Bu);
         EXPECT_EQ(WindowPixel(button, 37, 12), PixelAt(Face(button, 2), 37, 12));

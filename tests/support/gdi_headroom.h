@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace skin_tests {
+namespace testing_support {
 
 class GdiHeadroom {
   public:
@@ -42,4 +42,4 @@ class GdiHeadroom {
     std::vector<HBRUSH> brushes_;
 };
 
-} // namespace skin_tests
+} // namespace testing_support
