@@ -13,7 +13,7 @@ class AboutWindow : public forms::Form {
 
 } // namespace
 
-forms::Form &Form2() {
+forms::Form& Form2() {
     static AboutWindow instance;
     return instance;
 }

@@ -11,7 +11,7 @@ std::wstring ForumCaption() {
     return caption;
 }
 
-void OpenForum(const forms::Form &owner) {
+void OpenForum(const forms::Form& owner) {
     const std::wstring commandLine =
         std::wstring(L"rundll32.exe url.dll,FileProtocolHandler \"") + ForumAddress + L"\"";
     forms::StartedProgram browser =

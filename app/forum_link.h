@@ -9,4 +9,4 @@
 std::wstring ForumCaption();
 
 // Starts rundll32's URL handler on the address in a normal window; says so when it cannot.
-void OpenForum(const forms::Form &owner);
+void OpenForum(const forms::Form& owner);

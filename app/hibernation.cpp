@@ -9,9 +9,9 @@
 namespace {
 
 struct PowerCommand {
-    const wchar_t *commandLine;
-    const wchar_t *success;
-    const wchar_t *failure; // what did not work, opening each error message
+    const wchar_t* commandLine;
+    const wchar_t* success;
+    const wchar_t* failure; // what did not work, opening each error message
 };
 
 const PowerCommand PowerCommands[] = {
@@ -23,8 +23,8 @@ const PowerCommand PowerCommands[] = {
 
 } // namespace
 
-void SwitchHibernation(Hibernation state, forms::Form &owner) {
-    const PowerCommand &command = PowerCommands[state == Hibernation::On ? 0 : 1];
+void SwitchHibernation(Hibernation state, forms::Form& owner) {
+    const PowerCommand& command = PowerCommands[state == Hibernation::On ? 0 : 1];
     const std::wstring failure = command.failure;
 
     forms::StartedProgram tool =

@@ -11,4 +11,4 @@ enum class Hibernation { On, Off };
 constexpr DWORD PowerToolTimeoutMs = 10000;
 
 // Runs the tool hidden, waits for it with `owner` disabled, and reports the outcome.
-void SwitchHibernation(Hibernation state, forms::Form &owner);
+void SwitchHibernation(Hibernation state, forms::Form& owner);

@@ -40,7 +40,7 @@ class MainWindow : public forms::Form {
     }
 
     void LinkHover() {
-        forms::Label &link = FindLabel("Label3");
+        forms::Label& link = FindLabel("Label3");
         link.SetUnderline(false);
         link.SetForeColor(LinkColor);
         SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32649))); // IDC_HAND
@@ -49,7 +49,7 @@ class MainWindow : public forms::Form {
 
 } // namespace
 
-forms::Form &Form1() {
+forms::Form& Form1() {
     static MainWindow instance;
     return instance;
 }

@@ -5,8 +5,8 @@
 
 #include <string>
 
-constexpr const wchar_t *NoticeTitle = L"Osterlind 提示";
+constexpr const wchar_t* NoticeTitle = L"Osterlind 提示";
 
-inline void ShowNotice(const forms::Form &owner, const std::wstring &text, UINT flags) {
+inline void ShowNotice(const forms::Form& owner, const std::wstring& text, UINT flags) {
     forms::MsgBox(owner, text, flags, NoticeTitle);
 }

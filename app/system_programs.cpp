@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-std::wstring SystemProgramPath(const wchar_t *fileName) {
+std::wstring SystemProgramPath(const wchar_t* fileName) {
     wchar_t folder[MAX_PATH];
     const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return {};

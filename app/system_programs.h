@@ -4,4 +4,4 @@
 
 #include <string>
 
-std::wstring SystemProgramPath(const wchar_t *fileName);
+std::wstring SystemProgramPath(const wchar_t* fileName);

@@ -3,5 +3,5 @@
 
 #include "app/forms/form.h"
 
-forms::Form &Form1(); // the main window
-forms::Form &Form2(); // the about window
+forms::Form& Form1(); // the main window
+forms::Form& Form2(); // the about window

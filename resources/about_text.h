@@ -1,7 +1,7 @@
 // The about window's text: four paragraphs, each line break a CR LF; the label wraps within them.
 #pragma once
 
-constexpr const wchar_t *AboutText =
+constexpr const wchar_t* AboutText =
     L"   习惯了休眠的朋友换上 Windows 7 以后，打开“开始”菜单的“关机”子菜单，"
     L"却怎么也找不到“休眠”这一项，心里总觉得少了点什么。\r\n"
     L"    睡眠(Sleep)：除内存以外的所有设备都被切断电源，数据仍然留在内存里，"

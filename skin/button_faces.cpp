@@ -80,8 +80,8 @@ LONG BlendButtonFace(HWND window, HDC dc) {
     HDC source = FaceDC(window, state);
     HDC target = dc ? dc : GetWindowDC(window);
     const BLENDFUNCTION blend = {AC_SRC_OVER, 0, static_cast<BYTE>(alpha), 0};
-    AlphaBlend(target, 0, 0, bounds.Width, bounds.Height, source, 0, 0, bounds.Width,
-               bounds.Height, blend);
+    AlphaBlend(target, 0, 0, bounds.Width, bounds.Height, source, 0, 0, bounds.Width, bounds.Height,
+               blend);
     if (!dc) ReleaseDC(window, target);
     return 0;
 }

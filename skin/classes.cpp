@@ -8,10 +8,10 @@ namespace {
 // Members of each family, in the order compared.
 const std::array<const char*, 4> FormClasses = {"#32770", "thunderformdc", "thunderrt6formdc",
                                                 "form"};
-const std::array<const char*, 3> ButtonClasses = {"thundercommandbutton",
-                                                  "thunderrt6commandbutton", "button"};
-const std::array<const char*, 4> ComboClasses = {"thundercombobox", "thunderrt6combobox",
-                                                 "combo", "combobox"};
+const std::array<const char*, 3> ButtonClasses = {"thundercommandbutton", "thunderrt6commandbutton",
+                                                  "button"};
+const std::array<const char*, 4> ComboClasses = {"thundercombobox", "thunderrt6combobox", "combo",
+                                                 "combobox"};
 const std::array<const char*, 2> DriveListClasses = {"thunderdrivelistbox",
                                                      "thunderrt6drivelistbox"};
 const std::array<const char*, 2> CheckBoxClasses = {"thundercheckbox", "thunderrt6checkbox"};
@@ -36,7 +36,8 @@ bool IsMember(const std::string& name, const std::array<const char*, N>& members
 bool MatchesPattern(const char* pattern, const char* text) {
     if (*pattern == '\0') return *text == '\0';
     if (*pattern == '*')
-        return MatchesPattern(pattern + 1, text) || (*text != '\0' && MatchesPattern(pattern, text + 1));
+        return MatchesPattern(pattern + 1, text) ||
+               (*text != '\0' && MatchesPattern(pattern, text + 1));
     return *pattern == *text && MatchesPattern(pattern + 1, text + 1);
 }
 

@@ -11,18 +11,12 @@ namespace {
 constexpr LONG TypeBitSimple = 1;   // set for CBS_SIMPLE and CBS_DROPDOWNLIST
 constexpr LONG TypeBitDropDown = 2; // set for CBS_DROPDOWN and CBS_DROPDOWNLIST: has a button
 
-LONG WindowStyle(HWND window) {
-    return GetWindowLongA(window, GWL_STYLE);
-}
+LONG WindowStyle(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
 
 // The scroll bar width, read anew: the button is one pixel wider.
-int ScrollBarWidth() {
-    return GetSystemMetrics(SM_CXVSCROLL);
-}
+int ScrollBarWidth() { return GetSystemMetrics(SM_CXVSCROLL); }
 
-void PaintState(HWND window, LONG state) {
-    PaintComboButton(window, nullptr, state, false);
-}
+void PaintState(HWND window, LONG state) { PaintComboButton(window, nullptr, state, false); }
 
 COLORREF OuterFrameColor(HWND window) {
     return IsWindowEnabled(window) ? FrameColor : FrameColorDisabled;
@@ -89,13 +83,9 @@ void ComboLButtonUp(HWND window) {
     PaintState(window, WindowFromPoint(cursor) == window ? StateHot : StateNormal);
 }
 
-void ComboMouseLeave(HWND window) {
-    PaintState(window, StateNormal);
-}
+void ComboMouseLeave(HWND window) { PaintState(window, StateNormal); }
 
-void ComboWindowPosChanging(HWND window) {
-    PaintState(window, StateNormal);
-}
+void ComboWindowPosChanging(HWND window) { PaintState(window, StateNormal); }
 
 void PaintComboFrames(HWND window) {
     LONG state = GetSkinLong(window, PropOldState);

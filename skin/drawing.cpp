@@ -60,13 +60,13 @@ LONG BlitNineGrid(HDC destDC, int destX, int destY, int dW, int dH, HDC sourceDC
         if (L > 0)
             StretchBlt(grid, 0, T, L, dH - T - B, sourceDC, sX, sY + T, L, sH - T - B, SRCCOPY);
         if (R > 0)
-            StretchBlt(grid, dW - R, T, R, dH - T - B, sourceDC, sX + sW - R, sY + T, R,
-                       sH - T - B, SRCCOPY);
+            StretchBlt(grid, dW - R, T, R, dH - T - B, sourceDC, sX + sW - R, sY + T, R, sH - T - B,
+                       SRCCOPY);
         if (T > 0)
             StretchBlt(grid, L, 0, dW - L - R, T, sourceDC, sX + L, sY, sW - L - R, T, SRCCOPY);
         if (B > 0)
-            StretchBlt(grid, L, dH - B, dW - L - R, B, sourceDC, sX + L, sY + sH - B, sW - L - R,
-                       B, SRCCOPY);
+            StretchBlt(grid, L, dH - B, dW - L - R, B, sourceDC, sX + L, sY + sH - B, sW - L - R, B,
+                       SRCCOPY);
         StretchBlt(grid, L, T, dW - L - R, dH - T - B, sourceDC, sX + L, sY + T, sW - L - R,
                    sH - T - B, SRCCOPY);
     } else {

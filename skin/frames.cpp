@@ -67,8 +67,7 @@ LRESULT PaintProgressBar(HWND window) {
         FillSolidRect(mem, 0, 0, w, h, White);
         if (f != 0) {
             if (vertical) // grows from the bottom; top and height are rounded each on its own
-                FillSolidRect(mem, 0, RoundHalfEven(h - f * h), w, BarExtent(f * h),
-                              ProgressColor);
+                FillSolidRect(mem, 0, RoundHalfEven(h - f * h), w, BarExtent(f * h), ProgressColor);
             else
                 FillSolidRect(mem, 0, 0, BarExtent(f * w), h, ProgressColor);
         }

@@ -51,9 +51,9 @@ LRESULT OnEnable(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPA
 }
 
 LRESULT OnPaint(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const F family = ClassifyWindow(window, {F::Button, F::Combo, F::DriveList, F::CheckBox,
-                                             F::OptionButton, F::FramedList, F::ProgressBar,
-                                             F::Header, F::Grid});
+    const F family =
+        ClassifyWindow(window, {F::Button, F::Combo, F::DriveList, F::CheckBox, F::OptionButton,
+                                F::FramedList, F::ProgressBar, F::Header, F::Grid});
     switch (family) {
     case F::Button:
         // Drawn buttons are painted by the engine alone; the others keep their own painting.
@@ -79,7 +79,7 @@ LRESULT OnPaint(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPAR
         return result;
     }
     case F::ProgressBar: return PaintProgressBar(window); // the previous procedure never sees it
-    case F::Header: return HeaderPaint(window); // the previous procedure never sees it
+    case F::Header: return HeaderPaint(window);           // the previous procedure never sees it
     case F::Grid: {
         const LRESULT result = PASS_ON();
         PaintGridFrame(window);
@@ -197,8 +197,7 @@ LRESULT OnLButtonUp(WNDPROC previous, HWND window, UINT message, WPARAM wParam, 
     return result;
 }
 
-LRESULT OnLButtonDblClk(WNDPROC previous, HWND window, UINT message, WPARAM wParam,
-                        LPARAM lParam) {
+LRESULT OnLButtonDblClk(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = PASS_ON();
     switch (ClassifyWindow(window, {F::Button, F::Header})) {
     case F::Button: PushButtonPress(window); break;

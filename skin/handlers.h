@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#define SKIN_HANDLER(name) \
+#define SKIN_HANDLER(name)                                                                         \
     LRESULT name(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 SKIN_HANDLER(OnActivate);

@@ -34,7 +34,8 @@ LRESULT CALLBACK SkinWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_KILLFOCUS: return OnKillFocus(previous, window, message, wParam, lParam);
     case WM_ENABLE: return OnEnable(previous, window, message, wParam, lParam);
     case WM_PAINT: return OnPaint(previous, window, message, wParam, lParam);
-    case WM_WINDOWPOSCHANGING: return OnWindowPosChanging(previous, window, message, wParam, lParam);
+    case WM_WINDOWPOSCHANGING:
+        return OnWindowPosChanging(previous, window, message, wParam, lParam);
     case WM_NCPAINT: return OnNcPaint(previous, window, message, wParam, lParam);
     case WM_KEYDOWN: return OnKeyDown(previous, window, message, wParam, lParam);
     case WM_KEYUP: return OnKeyUp(previous, window, message, wParam, lParam);

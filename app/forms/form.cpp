@@ -12,8 +12,8 @@ namespace {
 constexpr int FirstControlId = 100; // clear of IDOK and IDCANCEL, which the dialog keys send
 constexpr WORD AppIconId = 1;
 
-std::vector<Form *> &AllForms() {
-    static std::vector<Form *> forms;
+std::vector<Form*>& AllForms() {
+    static std::vector<Form*> forms;
     return forms;
 }
 
@@ -34,7 +34,7 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC proc) {
 }
 
 // The system's user-interface font, for forms whose layout names none.
-HFONT CreateFormFont(const FormLayout &layout) {
+HFONT CreateFormFont(const FormLayout& layout) {
     if (layout.font) {
         LOGFONTW lf = LogFontOf(*layout.font);
         return CreateFontIndirectW(&lf);
@@ -46,7 +46,7 @@ HFONT CreateFormFont(const FormLayout &layout) {
     return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
-DWORD FormStyle(const FormLayout &layout) {
+DWORD FormStyle(const FormLayout& layout) {
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     if (layout.border == Border::Sizable) style |= WS_THICKFRAME;
     if (layout.minButton) style |= WS_MINIMIZEBOX;
@@ -72,25 +72,23 @@ POINT PointOf(LPARAM lParam) {
 
 } // namespace
 
-Form::Form(LayoutSource layout) : layout_(layout) {
-    AllForms().push_back(this);
-}
+Form::Form(LayoutSource layout) : layout_(layout) { AllForms().push_back(this); }
 
 Form::~Form() {
-    auto &forms = AllForms();
+    auto& forms = AllForms();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     if (window_) SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
 }
 
-Form *Form::FromWindow(HWND window) {
+Form* Form::FromWindow(HWND window) {
     if (!window) return nullptr;
-    for (Form *form : AllForms())
+    for (Form* form : AllForms())
         if (form->window_ == window) return form;
     return nullptr;
 }
 
 bool Form::AnyLoaded() {
-    for (const Form *form : AllForms())
+    for (const Form* form : AllForms())
         if (form->window_) return true;
     return false;
 }
@@ -120,17 +118,17 @@ void Form::Load() {
     Raise(onLoad);
 }
 
-void Form::BuildControls(const FormLayout &layout) {
-    for (const LabelLayout &label : layout.labels)
+void Form::BuildControls(const FormLayout& layout) {
+    for (const LabelLayout& label : layout.labels)
         labels_.push_back(std::make_unique<Label>(window_, label));
 
     HINSTANCE instance = GetModuleHandleW(nullptr);
     int id = FirstControlId;
-    for (const FrameLayout &frameLayout : layout.frames) {
+    for (const FrameLayout& frameLayout : layout.frames) {
         HWND frame = CreateFrame(window_, frameLayout, id++, font_);
         controls_.push_back({frameLayout.name, frame});
-        for (const ButtonLayout &b : frameLayout.buttons) {
-            const Place &p = b.place;
+        for (const ButtonLayout& b : frameLayout.buttons) {
+            const Place& p = b.place;
             HWND button = CreateWindowExW(
                 0, L"Button", b.caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
                 ToPixels(p.left), ToPixels(p.top), ToPixels(p.width), ToPixels(p.height), frame,
@@ -147,7 +145,7 @@ void Form::Centre() {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT &work = monitor.rcWork;
+    const RECT& work = monitor.rcWork;
     const int x = work.left + (work.right - work.left - (bounds.right - bounds.left)) / 2;
     const int y = work.top + (work.bottom - work.top - (bounds.bottom - bounds.top)) / 2;
     SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -176,24 +174,24 @@ std::wstring Form::Caption() const {
     return text;
 }
 
-void Form::SetCaption(const std::wstring &caption) {
+void Form::SetCaption(const std::wstring& caption) {
     if (window_) SetWindowTextW(window_, caption.c_str());
 }
 
-Label &Form::FindLabel(const char *name) {
-    for (auto &label : labels_)
+Label& Form::FindLabel(const char* name) {
+    for (auto& label : labels_)
         if (label->Name() == std::string(name)) return *label;
     // Asking for a label that the layout lacks is a programming error.
     std::abort();
 }
 
-HWND Form::ControlWindow(const char *name) const {
-    for (const ControlWindowEntry &control : controls_)
+HWND Form::ControlWindow(const char* name) const {
+    for (const ControlWindowEntry& control : controls_)
         if (control.name == std::string(name)) return control.window;
     return nullptr;
 }
 
-Label *Form::LabelAt(POINT point) const {
+Label* Form::LabelAt(POINT point) const {
     // The label drawn last lies on top.
     for (auto it = labels_.rbegin(); it != labels_.rend(); ++it)
         if ((*it)->Contains(point)) return it->get();
@@ -208,7 +206,7 @@ bool Form::OverBareSurface(POINT point) const {
 }
 
 // The handler is copied first: it may unload the form, which frees what raised it.
-void Form::Raise(const Event &event) const {
+void Form::Raise(const Event& event) const {
     Event handler = event;
     if (handler) handler();
 }
@@ -234,11 +232,11 @@ void Form::Destroyed() {
 
 LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto *form = static_cast<Form *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         form->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }
-    auto *form = reinterpret_cast<Form *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!form) return DefWindowProcW(window, message, wParam, lParam);
     return form->HandleMessage(message, wParam, lParam);
 }
@@ -248,7 +246,7 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(window_, &ps);
-        for (const auto &label : labels_) {
+        for (const auto& label : labels_) {
             RECT bounds = label->Bounds(), overlap;
             if (IntersectRect(&overlap, &bounds, &ps.rcPaint)) label->Paint(dc);
         }
@@ -257,14 +255,14 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_MOUSEMOVE: {
         const POINT point = PointOf(lParam);
-        if (Label *label = LabelAt(point))
+        if (Label* label = LabelAt(point))
             Raise(On(label->Name()).MouseMove);
         else if (OverBareSurface(point))
             Raise(onMouseMove);
         return 0;
     }
     case WM_LBUTTONDOWN:
-        if (Label *label = LabelAt(PointOf(lParam))) {
+        if (Label* label = LabelAt(PointOf(lParam))) {
             pressedLabel_ = label->Name();
             SetCapture(window_);
         }
@@ -273,14 +271,14 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         const std::string pressed = pressedLabel_;
         if (pressed.empty()) return 0;
         ReleaseCapture();
-        Label *label = LabelAt(PointOf(lParam));
+        Label* label = LabelAt(PointOf(lParam));
         if (label && pressed == label->Name()) Raise(On(pressed.c_str()).Click);
         return 0;
     }
     case WM_CAPTURECHANGED: pressedLabel_.clear(); return 0;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED && lParam) {
-            for (const ControlWindowEntry &control : controls_)
+            for (const ControlWindowEntry& control : controls_)
                 if (control.window == reinterpret_cast<HWND>(lParam)) {
                     const std::string name = control.name;
                     Raise(On(name.c_str()).Click);

@@ -16,7 +16,7 @@
 namespace forms {
 
 // The window class of every form; its lower-cased name is "form".
-constexpr const wchar_t *FormClassName = L"Form";
+constexpr const wchar_t* FormClassName = L"Form";
 
 using Event = std::function<void()>;
 
@@ -31,14 +31,14 @@ class Form {
     using LayoutSource = FormLayout (*)();
     explicit Form(LayoutSource layout);
     virtual ~Form();
-    Form(const Form &) = delete;
-    Form &operator=(const Form &) = delete;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
 
     // The form's own events.
     Event onLoad;
     Event onUnload;
     Event onMouseMove; // over the bare client surface only
-    ControlEvents &On(const char *control) { return controlEvents_[control]; }
+    ControlEvents& On(const char* control) { return controlEvents_[control]; }
 
     // Builds the window hidden, centred on its screen's work area, and raises Load.
     void Load();
@@ -50,31 +50,31 @@ class Form {
     bool IsLoaded() const { return window_ != nullptr; }
     HWND Hwnd() const { return window_; }
     std::wstring Caption() const;
-    void SetCaption(const std::wstring &caption);
+    void SetCaption(const std::wstring& caption);
     HFONT Font() const { return font_; }
 
     // Valid while loaded.
-    Label &FindLabel(const char *name);
-    const std::vector<std::unique_ptr<Label>> &Labels() const { return labels_; }
-    HWND ControlWindow(const char *name) const; // a frame or a button
+    Label& FindLabel(const char* name);
+    const std::vector<std::unique_ptr<Label>>& Labels() const { return labels_; }
+    HWND ControlWindow(const char* name) const; // a frame or a button
 
     // The form whose window this is, or null.
-    static Form *FromWindow(HWND window);
+    static Form* FromWindow(HWND window);
     static bool AnyLoaded();
 
   private:
     struct ControlWindowEntry {
-        const char *name;
+        const char* name;
         HWND window;
     };
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void BuildControls(const FormLayout &layout);
+    void BuildControls(const FormLayout& layout);
     void Centre();
-    Label *LabelAt(POINT point) const;
+    Label* LabelAt(POINT point) const;
     bool OverBareSurface(POINT point) const;
-    void Raise(const Event &event) const;
+    void Raise(const Event& event) const;
     void FocusControl();
     void Destroyed();
 

@@ -83,10 +83,10 @@ void RegisterFrameClass(HINSTANCE instance) {
 
 } // namespace
 
-HWND CreateFrame(HWND form, const FrameLayout &layout, int id, HFONT font) {
+HWND CreateFrame(HWND form, const FrameLayout& layout, int id, HFONT font) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterFrameClass(instance);
-    const Place &p = layout.place;
+    const Place& p = layout.place;
     HWND frame =
         CreateWindowExW(WS_EX_CONTROLPARENT, FrameClassName, layout.caption,
                         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, ToPixels(p.left),

@@ -9,8 +9,8 @@
 
 namespace forms {
 
-constexpr const wchar_t *FrameClassName = L"VarnelleFrame";
+constexpr const wchar_t* FrameClassName = L"VarnelleFrame";
 
-HWND CreateFrame(HWND form, const FrameLayout &layout, int id, HFONT font);
+HWND CreateFrame(HWND form, const FrameLayout& layout, int id, HFONT font);
 
 } // namespace forms

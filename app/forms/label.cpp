@@ -2,11 +2,11 @@
 
 namespace forms {
 
-Label::Label(HWND form, const LabelLayout &layout)
+Label::Label(HWND form, const LabelLayout& layout)
     : form_(form), name_(layout.name), caption_(layout.caption), logFont_(LogFontOf(layout.font)),
       foreColor_(layout.foreColor), align_(layout.align), autoSize_(layout.autoSize),
       wordWrap_(layout.wordWrap) {
-    const Place &p = layout.place;
+    const Place& p = layout.place;
     bounds_ = {ToPixels(p.left), ToPixels(p.top), ToPixels(p.left) + ToPixels(p.width),
                ToPixels(p.top) + ToPixels(p.height)};
     MakeFont();
@@ -38,9 +38,7 @@ void Label::MakeFont() {
     bounds_.bottom = bounds_.top + (size.bottom - size.top);
 }
 
-void Label::Invalidate() const {
-    InvalidateRect(form_, &bounds_, TRUE);
-}
+void Label::Invalidate() const { InvalidateRect(form_, &bounds_, TRUE); }
 
 void Label::SetUnderline(bool underline) {
     if (Underline() == underline) return;

@@ -11,13 +11,13 @@ namespace forms {
 
 class Label {
   public:
-    Label(HWND form, const LabelLayout &layout);
+    Label(HWND form, const LabelLayout& layout);
     ~Label();
-    Label(const Label &) = delete;
-    Label &operator=(const Label &) = delete;
+    Label(const Label&) = delete;
+    Label& operator=(const Label&) = delete;
 
-    const char *Name() const { return name_; }
-    const std::wstring &Caption() const { return caption_; }
+    const char* Name() const { return name_; }
+    const std::wstring& Caption() const { return caption_; }
     RECT Bounds() const { return bounds_; } // in the form's client pixels
     HFONT Font() const { return font_; }
     COLORREF ForeColor() const { return foreColor_; }
@@ -35,7 +35,7 @@ class Label {
     void Invalidate() const;
 
     HWND form_;
-    const char *name_;
+    const char* name_;
     std::wstring caption_;
     LOGFONTW logFont_{};
     HFONT font_ = nullptr;

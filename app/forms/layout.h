@@ -18,7 +18,7 @@ struct Place {
 };
 
 struct Font {
-    const wchar_t *face;
+    const wchar_t* face;
     double points;
     int weight;
     bool underline;
@@ -29,7 +29,7 @@ enum class Align { Left, Center };
 
 // A label has no window: its form draws it and hit-tests the mouse against it.
 struct LabelLayout {
-    const char *name;
+    const char* name;
     std::wstring caption;
     Place place;
     Font font;
@@ -40,15 +40,15 @@ struct LabelLayout {
 };
 
 struct ButtonLayout {
-    const char *name;
-    const wchar_t *caption;
+    const char* name;
+    const wchar_t* caption;
     Place place; // relative to the frame
 };
 
 // A group frame with its caption in its own colour, holding push buttons in tab order.
 struct FrameLayout {
-    const char *name;
-    const wchar_t *caption;
+    const char* name;
+    const wchar_t* caption;
     Place place;
     COLORREF foreColor;
     std::vector<ButtonLayout> buttons;
@@ -62,16 +62,14 @@ struct FormLayout {
     Border border;
     bool minButton;
     bool maxButton;
-    const Font *font; // none: the system's user-interface font
+    const Font* font; // none: the system's user-interface font
     std::vector<LabelLayout> labels;
     std::vector<FrameLayout> frames;
 };
 
-inline int ToPixels(int twips) {
-    return twips / TwipsPerPixel;
-}
+inline int ToPixels(int twips) { return twips / TwipsPerPixel; }
 
-inline LOGFONTW LogFontOf(const Font &font) {
+inline LOGFONTW LogFontOf(const Font& font) {
     LOGFONTW lf{};
     // A character height in pixels at 96 dpi; a negative height asks for the em size.
     lf.lfHeight = -static_cast<LONG>(std::lround(font.points * 96.0 / 72.0));

@@ -2,7 +2,7 @@
 
 namespace forms {
 
-int MsgBox(const Form &owner, const std::wstring &text, UINT flags, const std::wstring &title) {
+int MsgBox(const Form& owner, const std::wstring& text, UINT flags, const std::wstring& title) {
     return MessageBoxW(owner.Hwnd(), text.c_str(), title.c_str(), flags);
 }
 

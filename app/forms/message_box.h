@@ -9,6 +9,6 @@
 
 namespace forms {
 
-int MsgBox(const Form &owner, const std::wstring &text, UINT flags, const std::wstring &title);
+int MsgBox(const Form& owner, const std::wstring& text, UINT flags, const std::wstring& title);
 
 } // namespace forms

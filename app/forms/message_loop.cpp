@@ -4,7 +4,7 @@
 
 namespace forms {
 
-void DispatchFormMessage(MSG &msg) {
+void DispatchFormMessage(MSG& msg) {
     HWND active = GetActiveWindow();
     if (Form::FromWindow(active) && IsDialogMessageW(active, &msg)) return;
     TranslateMessage(&msg);

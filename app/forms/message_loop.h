@@ -6,7 +6,7 @@
 namespace forms {
 
 // Hands one message to the active form's dialog keys, or translates and dispatches it.
-void DispatchFormMessage(MSG &msg);
+void DispatchFormMessage(MSG& msg);
 
 // Runs until WM_QUIT (posted when the last form is unloaded); returns its exit code.
 int RunMessageLoop();

@@ -6,7 +6,7 @@
 
 namespace forms {
 
-StartedProgram StartProgram(const std::wstring &program, const std::wstring &commandLine,
+StartedProgram StartProgram(const std::wstring& program, const std::wstring& commandLine,
                             WORD showCommand) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -51,7 +51,7 @@ ProgramEnd EndOf(HANDLE process) {
 
 } // namespace
 
-ProgramEnd WaitForProgram(HANDLE process, DWORD timeoutMs, Form &form) {
+ProgramEnd WaitForProgram(HANDLE process, DWORD timeoutMs, Form& form) {
     HWND window = form.Hwnd();
     HWND focus = GetFocus();
     const bool wasEnabled = window && IsWindowEnabled(window);
@@ -85,10 +85,10 @@ ProgramEnd WaitForProgram(HANDLE process, DWORD timeoutMs, Form &form) {
 }
 
 std::wstring SystemErrorText(DWORD error) {
-    wchar_t *buffer = nullptr;
+    wchar_t* buffer = nullptr;
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     std::wstring text = length ? std::wstring(buffer, length) : std::wstring();
     if (buffer) LocalFree(buffer);
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))

@@ -17,13 +17,13 @@ class OwnedHandle {
     ~OwnedHandle() {
         if (handle_) CloseHandle(handle_);
     }
-    OwnedHandle(OwnedHandle &&other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
-    OwnedHandle &operator=(OwnedHandle &&other) noexcept {
+    OwnedHandle(OwnedHandle&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
+    OwnedHandle& operator=(OwnedHandle&& other) noexcept {
         std::swap(handle_, other.handle_);
         return *this;
     }
-    OwnedHandle(const OwnedHandle &) = delete;
-    OwnedHandle &operator=(const OwnedHandle &) = delete;
+    OwnedHandle(const OwnedHandle&) = delete;
+    OwnedHandle& operator=(const OwnedHandle&) = delete;
     HANDLE Get() const { return handle_; }
     explicit operator bool() const { return handle_ != nullptr; }
 
@@ -37,7 +37,7 @@ struct StartedProgram {
 };
 
 // Runs the file `program` (a full path: no search) with `commandLine` as its command line.
-StartedProgram StartProgram(const std::wstring &program, const std::wstring &commandLine,
+StartedProgram StartProgram(const std::wstring& program, const std::wstring& commandLine,
                             WORD showCommand);
 
 enum class ProgramOutcome { Exited, TimedOut, Quit };
@@ -50,7 +50,7 @@ struct ProgramEnd {
 // Waits up to `timeoutMs` for the process to end. The form is disabled meanwhile, so it takes
 // no input, while its messages are still handled so that it paints. A WM_QUIT ends the wait
 // and is posted again.
-ProgramEnd WaitForProgram(HANDLE process, DWORD timeoutMs, Form &form);
+ProgramEnd WaitForProgram(HANDLE process, DWORD timeoutMs, Form& form);
 
 // The system's text for an error code, without the trailing line break.
 std::wstring SystemErrorText(DWORD error);

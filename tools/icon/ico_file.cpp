@@ -7,26 +7,24 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void Put16(Bytes &out, unsigned v) {
+void Put16(Bytes& out, unsigned v) {
     out.push_back(v & 0xFF);
     out.push_back((v >> 8) & 0xFF);
 }
 
-void Put32(Bytes &out, std::uint32_t v) {
+void Put32(Bytes& out, std::uint32_t v) {
     Put16(out, v & 0xFFFF);
     Put16(out, v >> 16);
 }
 
-int RowBytes(int width, int bits) {
-    return (width * bits + 31) / 32 * 4;
-}
+int RowBytes(int width, int bits) { return (width * bits + 31) / 32 * 4; }
 
-std::uint8_t Grey(const Rgba &c) {
+std::uint8_t Grey(const Rgba& c) {
     return static_cast<std::uint8_t>((c.r * 299 + c.g * 587 + c.b * 114 + 500) / 1000);
 }
 
 // BITMAPINFOHEADER, palette, colour bits, AND mask; rows bottom-up, the height counting both.
-Bytes EncodeDib(const IconImage &image) {
+Bytes EncodeDib(const IconImage& image) {
     const int size = image.size, bits = image.bitsPerPixel;
     const int colourRow = RowBytes(size, bits), maskRow = RowBytes(size, 1);
     const int paletteEntries = bits == 8 ? 256 : 0;
@@ -48,7 +46,7 @@ Bytes EncodeDib(const IconImage &image) {
     for (int y = size - 1; y >= 0; --y) {
         Bytes row;
         for (int x = 0; x < size; ++x) {
-            const Rgba &c = image.picture[y * size + x];
+            const Rgba& c = image.picture[y * size + x];
             // Cleared pixels are black so that drawing without alpha leaves the background.
             Rgba shown = c.a == 0 ? Rgba{0, 0, 0, 0} : c;
             if (bits == 8) {
@@ -74,9 +72,9 @@ Bytes EncodeDib(const IconImage &image) {
 
 } // namespace
 
-bool WriteIconFile(const std::string &path, const std::vector<IconImage> &images) {
+bool WriteIconFile(const std::string& path, const std::vector<IconImage>& images) {
     std::vector<Bytes> dibs;
-    for (const IconImage &image : images)
+    for (const IconImage& image : images)
         dibs.push_back(EncodeDib(image));
 
     Bytes out;
@@ -95,11 +93,10 @@ bool WriteIconFile(const std::string &path, const std::vector<IconImage> &images
         Put32(out, offset);
         offset += static_cast<std::uint32_t>(dibs[i].size());
     }
-    for (const Bytes &dib : dibs)
+    for (const Bytes& dib : dibs)
         out.insert(out.end(), dib.begin(), dib.end());
 
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char *>(out.data()),
-               static_cast<std::streamsize>(out.size()));
+    file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
     return static_cast<bool>(file);
 }

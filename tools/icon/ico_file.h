@@ -13,4 +13,4 @@ struct IconImage {
 };
 
 // Writes the images in the given order; false when the file cannot be written.
-bool WriteIconFile(const std::string &path, const std::vector<IconImage> &images);
+bool WriteIconFile(const std::string& path, const std::vector<IconImage>& images);

@@ -26,19 +26,13 @@ constexpr double kReflectionSquash = 0.6;
 constexpr double kReflectionAlpha = 0.6;
 constexpr double kReflectionLength = 0.85; // share of the space below the line where it fades
 
-double Clamp01(double v) {
-    return std::min(1.0, std::max(0.0, v));
-}
+double Clamp01(double v) { return std::min(1.0, std::max(0.0, v)); }
 
 // Coverage of a shape at a pixel from its signed distance (negative inside), both in the same
 // units as `pixel`, which is one pixel's width.
-double Coverage(double distance, double pixel) {
-    return Clamp01(0.5 - distance / pixel);
-}
+double Coverage(double distance, double pixel) { return Clamp01(0.5 - distance / pixel); }
 
-double DiscDistance(double x, double y) {
-    return std::hypot(x, y) - 1.0;
-}
+double DiscDistance(double x, double y) { return std::hypot(x, y) - 1.0; }
 
 // The disc is black with a faint sheen from above, so that it does not look flat.
 double DiscGrey(double x, double y) {
@@ -68,18 +62,16 @@ struct Premultiplied {
     double r = 0, g = 0, b = 0, a = 0;
 };
 
-void Over(Premultiplied &under, double grey, double alpha) {
+void Over(Premultiplied& under, double grey, double alpha) {
     under.r = grey * alpha + under.r * (1 - alpha);
     under.g = grey * alpha + under.g * (1 - alpha);
     under.b = grey * alpha + under.b * (1 - alpha);
     under.a = alpha + under.a * (1 - alpha);
 }
 
-std::uint8_t Byte(double v) {
-    return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255));
-}
+std::uint8_t Byte(double v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255)); }
 
-Rgba Straight(const Premultiplied &p) {
+Rgba Straight(const Premultiplied& p) {
     if (p.a <= 0) return {0, 0, 0, 0};
     std::uint8_t a = Byte(p.a);
     if (a == 0) return {0, 0, 0, 0};
@@ -89,7 +81,7 @@ Rgba Straight(const Premultiplied &p) {
 } // namespace
 
 Picture DrawReflectedPicture(int size) {
-    const Layout &l = kReflectedLayout;
+    const Layout& l = kReflectedLayout;
     const double stroke = 0.16;
     const double pixel = 1.0 / (size * l.radius); // one pixel in disc units
     const double mirror = l.centreY + l.radius + kMirrorGap;
@@ -120,7 +112,7 @@ Picture DrawReflectedPicture(int size) {
 }
 
 Picture DrawCutOutPicture(int size) {
-    const Layout &l = kCutOutLayout;
+    const Layout& l = kCutOutLayout;
     const double stroke = 0.18;
     const double pixel = 1.0 / (size * l.radius);
     Picture picture(size * size);
