@@ -170,6 +170,11 @@ SeenBox ReadBox(HWND box) {
     seen.title = TextOf(box);
     seen.owner = GetWindow(box, GW_OWNER);
     seen.ownerEnabled = seen.owner && IsWindowEnabled(seen.owner);
+    HWND ok = GetDlgItem(box, IDOK);
+    // Drawn from its faces: the type saved at attach is a push type. (The dialog manager makes
+    // the button its default one after attach, which resets the owner-draw type under Wine.)
+    seen.skinned = GetPropA(box, "PROCADDR") && GetPropA(ok, "PROCADDR") && GetPropA(ok, "HDC0") &&
+                   (reinterpret_cast<LONG_PTR>(GetPropA(ok, "OLDSTYLE")) & 6) == 0;
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         const std::wstring kind = ClassOf(child);
         if (kind == L"Button") {

@@ -56,6 +56,7 @@ struct SeenBox {
     std::vector<std::wstring> buttons;
     HWND owner = nullptr;
     bool ownerEnabled = true;
+    bool skinned = false; // taken over by the skin engine, its OK button drawn from its faces
 };
 
 // Watches this thread's message boxes from a timer that every modal loop runs: reads each box

@@ -3,6 +3,7 @@
 
 #include "app/hibernation.h"
 #include "app/windows.h"
+#include "skin/engine_state.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,7 @@ TEST_F(Hibernation, SuccessIsReportedEachTimeTheToolExitsWithZero) {
         SCOPED_TRACE(c.button);
         for (int click = 0; click < 2; ++click) {
             standIns_.ForgetRuns();
+            const LONG attached = AttachedWindowCount;
             BoxWatcher boxes;
             Click(c.button);
             ExpectOneRunOfTheSystemTool(c.commandLine);
@@ -73,6 +75,8 @@ TEST_F(Hibernation, SuccessIsReportedEachTimeTheToolExitsWithZero) {
             EXPECT_EQ(box.buttons.size(), 1u);
             EXPECT_EQ(box.owner, Main()) << "the main window takes no input while the box is open";
             EXPECT_FALSE(box.ownerEnabled);
+            EXPECT_TRUE(box.skinned) << "the box is taken over when it takes the activation";
+            EXPECT_EQ(AttachedWindowCount, attached) << "the closed box gave itself back";
             EXPECT_TRUE(IsWindowEnabled(Main()));
         }
     }

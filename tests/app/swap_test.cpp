@@ -2,6 +2,8 @@
 
 #include "app/forms/message_loop.h"
 #include "app/windows.h"
+#include "skin/atlases.h"
+#include "skin/engine_state.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,23 @@ TEST_F(Swap, AboutWindowReplacesTheMainWindowAndClosingItBringsTheMainWindowBack
     EXPECT_TRUE(SkinAttached(Main()));
     EXPECT_EQ(GetFocus(), Control("Command1"));
     EXPECT_FALSE(QuitPosted());
+}
+
+TEST_F(Swap, TheAboutWindowIsSkinnedAtItsActivationAndTheSetUpSurvivesTheSwap) {
+    ASSERT_TRUE(SkinInitialised);
+    HDC atlas = ButtonFaceAtlas;
+    OpenAbout();
+    EXPECT_TRUE(SkinAttached(Form2().Hwnd()));
+    EXPECT_EQ(AttachedWindowCount, 1) << "the about window alone";
+    EXPECT_TRUE(SkinInitialised);
+    CloseAbout();
+    EXPECT_EQ(ButtonFaceAtlas, atlas) << "no second set-up";
+    EXPECT_EQ(AttachedWindowCount, 5) << "the main window, its frame and its three buttons";
+    SendMessageW(Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    PumpForms(20);
+    EXPECT_EQ(AttachedWindowCount, 0);
+    EXPECT_FALSE(SkinInitialised);
+    EXPECT_EQ(GetObjectType(atlas), 0u) << "the atlases go with the last window";
 }
 
 TEST_F(Swap, HundredSwapsInARowThenClosingTheMainWindowEndsTheLoop) {
