@@ -1,51 +1,15 @@
 #include "skin/colors.h"
 #include "tests/combo/combo_fixture.h"
+#include "tests/support/gdi_headroom.h"
 #include "tests/support/windows.h"
 
-#include <vector>
-
 using namespace combo_tests;
+using testing_support::GdiHeadroom;
 using testing_support::WindowPixel;
 
 namespace {
 
 using ComboLeakTest = ComboTest;
-
-// Fills the process's GDI handle table with throw-away brushes but for `headroom` handles, so
-// that any object a paint leaks soon makes the painting fail.
-class GdiHeadroom {
-  public:
-    explicit GdiHeadroom(int headroom) {
-        while (HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3)))
-            brushes_.push_back(brush);
-        for (int i = 0; i < headroom && !brushes_.empty(); ++i) {
-            DeleteObject(brushes_.back());
-            brushes_.pop_back();
-        }
-    }
-    ~GdiHeadroom() {
-        for (HBRUSH brush : brushes_)
-            DeleteObject(brush);
-    }
-    GdiHeadroom(const GdiHeadroom&) = delete;
-    GdiHeadroom& operator=(const GdiHeadroom&) = delete;
-
-    static bool CanAllocate(int count) {
-        std::vector<HBRUSH> probe;
-        while (static_cast<int>(probe.size()) < count) {
-            HBRUSH brush = CreateSolidBrush(RGB(3, 2, 1));
-            if (!brush) break;
-            probe.push_back(brush);
-        }
-        const bool ok = static_cast<int>(probe.size()) == count;
-        for (HBRUSH brush : probe)
-            DeleteObject(brush);
-        return ok;
-    }
-
-  private:
-    std::vector<HBRUSH> brushes_;
-};
 
 constexpr int Headroom = 300;
 

@@ -1,5 +1,5 @@
 // Shared by the frame tests: a host window with a green background (list boxes inside it paint
-// green too, so white frames stand out), whole-window pixel snapshots and a GDI headroom.
+// green too, so white frames stand out) and whole-window pixel snapshots.
 #pragma once
 
 #include "skin/engine_state.h"
@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -145,59 +144,6 @@ inline std::string Hex(COLORREF color) {
     char text[16];
     wsprintfA(text, "%06X", static_cast<unsigned>(color));
     return text;
-}
-
-// Fills the process's GDI handle table up to `headroom` free handles while it lives.
-class GdiHeadroom {
-  public:
-    explicit GdiHeadroom(int headroom) {
-        while (HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3))) brushes_.push_back(brush);
-        for (int i = 0; i < headroom && !brushes_.empty(); ++i) {
-            DeleteObject(brushes_.back());
-            brushes_.pop_back();
-        }
-    }
-    ~GdiHeadroom() {
-        for (HBRUSH brush : brushes_) DeleteObject(brush);
-    }
-    GdiHeadroom(const GdiHeadroom&) = delete;
-    GdiHeadroom& operator=(const GdiHeadroom&) = delete;
-    bool Filled() const { return brushes_.size() > 1000; }
-
-    // Can `count` handles still be made? They are freed again at once.
-    static bool Available(int count) {
-        std::vector<HBRUSH> made;
-        for (int i = 0; i < count; ++i) {
-            HBRUSH brush = CreateSolidBrush(RGB(3, 2, 1));
-            if (!brush) break;
-            made.push_back(brush);
-        }
-        const bool all = static_cast<int>(made.size()) == count;
-        for (HBRUSH brush : made) DeleteObject(brush);
-        return all;
-    }
-
-  private:
-    std::vector<HBRUSH> brushes_;
-};
-
-// Put in place before attach, so that the engine's previous procedure counts what reaches it.
-inline std::map<UINT, int>& RecordedCounts() {
-    static std::map<UINT, int> counts;
-    return counts;
-}
-inline WNDPROC& RecordedOriginal() {
-    static WNDPROC original = nullptr;
-    return original;
-}
-inline LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    ++RecordedCounts()[message];
-    return CallWindowProcA(RecordedOriginal(), window, message, wParam, lParam);
-}
-inline void InstallRecorder(HWND window) {
-    RecordedCounts().clear();
-    RecordedOriginal() = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordingProc)));
 }
 
 } // namespace frames_tests

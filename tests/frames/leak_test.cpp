@@ -1,10 +1,12 @@
 #include "tests/frames/frames_fixture.h"
 
 #include "skin/colors.h"
+#include "tests/support/gdi_headroom.h"
 
 #include <commctrl.h>
 
 using namespace frames_tests;
+using testing_support::GdiHeadroom;
 using testing_support::RegisterForeignClass;
 
 namespace {
@@ -85,12 +87,12 @@ TEST_P(PainterLeakTest, DrawsRightBeyondTheGdiHeadroom) {
     HWND window = Skinned(Create(painter));
     {
         GdiHeadroom headroom(Headroom);
-        ASSERT_TRUE(headroom.Filled());
+        ASSERT_GT(headroom.Filled(), 1000u);
         for (int i = 0; i < Cycles - 1; ++i) Cycle(painter, window);
         Blacken(window); // the last cycle alone must draw what is checked
         Cycle(painter, window);
         ExpectDrawn(painter, Snapshot(window));
-        EXPECT_TRUE(GdiHeadroom::Available(Headroom));
+        EXPECT_TRUE(GdiHeadroom::CanAllocate(Headroom));
     }
 }
 

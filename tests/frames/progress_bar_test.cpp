@@ -1,10 +1,13 @@
 #include "tests/frames/frames_fixture.h"
 
 #include "skin/colors.h"
+#include "tests/support/message_counter.h"
 
 #include <commctrl.h>
 
 using namespace frames_tests;
+using testing_support::CountMessages;
+using testing_support::MessagesSeen;
 
 namespace {
 
@@ -128,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProgressBarTest, PaintingNeverReachesThePreviousProcedure) {
     HWND bar = CreateBar({"", 0, 60, 8, 15000, NoBar, false});
-    InstallRecorder(bar);
+    CountMessages(bar);
     Skinned(bar);
     RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
     EXPECT_EQ(SendMessageA(bar, WM_NCPAINT, 1, 0), 0);
@@ -136,10 +139,10 @@ TEST_F(ProgressBarTest, PaintingNeverReachesThePreviousProcedure) {
     EXPECT_EQ(SendMessageA(bar, WM_PAINT, 0, 0), 0);
     testing_support::PumpMessages(30);
 
-    EXPECT_EQ(RecordedCounts()[WM_PAINT], 0);
-    EXPECT_EQ(RecordedCounts()[WM_NCPAINT], 0);
-    // The position is read through the previous procedure: the recorder is in the chain.
-    EXPECT_GT(RecordedCounts()[PBM_GETPOS], 0);
+    EXPECT_EQ(MessagesSeen(bar, WM_PAINT), 0);
+    EXPECT_EQ(MessagesSeen(bar, WM_NCPAINT), 0);
+    // The position is read through the previous procedure: the counter is in the chain.
+    EXPECT_GT(MessagesSeen(bar, PBM_GETPOS), 0);
     EXPECT_EQ(Snapshot(bar).At(1, 1), ProgressColor);
 }
 

@@ -1,8 +1,12 @@
 #include "skin/skin.h"
 #include "tests/header/header_fixture.h"
+#include "tests/support/message_counter.h"
 
 namespace header_tests {
 namespace {
+
+using testing_support::CountMessages;
+using testing_support::MessagesSeen;
 
 class HeaderWholePaintTest : public HeaderTest {};
 
@@ -43,37 +47,26 @@ TEST_P(HeaderWholePaintTest, HeaderWithoutItemsIsAllBackground) {
     EXPECT_TRUE(BackgroundFrom(header, 0));
 }
 
-// The header's own procedure, as the engine finds it at attach, records its paints.
-int paintsSeen = 0;
-int movesSeen = 0;
-WNDPROC headerProcedure = nullptr;
-
-LRESULT CALLBACK RecordingHeaderProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_PAINT) ++paintsSeen;
-    if (message == WM_MOUSEMOVE) ++movesSeen;
-    return CallWindowProcA(headerProcedure, window, message, wParam, lParam);
-}
-
 TEST_P(HeaderWholePaintTest, PaintNeverReachesTheHeadersOwnProcedureAndAnswersZero) {
     AddThreeItems();
-    headerProcedure = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordingHeaderProc)));
-    paintsSeen = movesSeen = 0;
+    // The header's own procedure, as the engine finds it at attach, counts its paints.
+    CountMessages(header);
     Skin(); // attach repaints the header
     ScribbleOver(header, {1});
 
     RepaintHeader(header);
     EXPECT_EQ(Send(WM_PAINT, 0, 0), 0);
     Send(WM_MOUSEMOVE, 0, At(50, 10));
-    EXPECT_EQ(paintsSeen, 0);
-    EXPECT_EQ(movesSeen, 1); // the recorder is the procedure the engine passes messages to
+    EXPECT_EQ(MessagesSeen(header, WM_PAINT), 0);
+    // The counter is the procedure the engine passes messages to.
+    EXPECT_EQ(MessagesSeen(header, WM_MOUSEMOVE), 1);
     EXPECT_TRUE(ItemShows(header, 1, NormalCell));
     EXPECT_TRUE(BackgroundFrom(header, 240));
 
     // Given back, the header paints itself again.
     RemoveSkin(form);
     RepaintHeader(header);
-    EXPECT_GT(paintsSeen, 0);
+    EXPECT_GT(MessagesSeen(header, WM_PAINT), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, HeaderWholePaintTest,

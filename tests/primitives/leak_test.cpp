@@ -3,14 +3,15 @@
 #include "skin/colors.h"
 #include "skin/drawing.h"
 #include "tests/primitives/surfaces.h"
+#include "tests/support/gdi_headroom.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-using primitives_tests::GdiHeadroom;
 using primitives_tests::PositionColor;
 using primitives_tests::Surface;
+using testing_support::GdiHeadroom;
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST(Primitives, LeaveNoObjectBehindWhenRunBeyondTheGdiHeadroom) {
             ASSERT_GT(headroom.Filled(), 1000u);
             for (int i = 0; i < Cycles; ++i)
                 last = primitive.cycle(source, dest, palette);
-            EXPECT_TRUE(GdiHeadroom::Available(Headroom)) << primitive.name;
+            EXPECT_EQ(GdiHeadroom::Free(Headroom + 1), Headroom) << primitive.name;
         }
         EXPECT_TRUE(last) << primitive.name << ": the last cycle drew wrong";
     }

@@ -1,10 +1,11 @@
 // Memory DCs: display-compatible bitmaps owned by their DC, and nothing left after a failure.
 #include "skin/drawing.h"
 #include "tests/primitives/surfaces.h"
+#include "tests/support/gdi_headroom.h"
 
 #include <gtest/gtest.h>
 
-using primitives_tests::GdiHeadroom;
+using testing_support::GdiHeadroom;
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(CreateMemoryDC, FailsWithZeroAndFreesWhatItMadeWhenHandlesRunOut) {
     HDC dc = nullptr;
     for (int left = 0; left < 16 && !dc; ++left) {
         GdiHeadroom headroom(left);
-        ASSERT_TRUE(GdiHeadroom::Available(left)) << left;
+        ASSERT_EQ(GdiHeadroom::Free(left + 1), left);
         dc = CreateMemoryDC(8, 8);
         if (dc) {
             EXPECT_EQ(static_cast<DWORD>(OBJ_MEMDC), GetObjectType(dc));
@@ -52,7 +53,7 @@ TEST(CreateMemoryDC, FailsWithZeroAndFreesWhatItMadeWhenHandlesRunOut) {
         } else {
             ++failures;
         }
-        EXPECT_TRUE(GdiHeadroom::Available(left)) << left << " handles left";
+        EXPECT_EQ(GdiHeadroom::Free(left + 1), left) << left << " handles left";
     }
     EXPECT_NE(nullptr, dc) << "never made with 15 handles left";
     EXPECT_GE(failures, 3);

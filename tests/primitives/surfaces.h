@@ -1,5 +1,5 @@
 // Test surfaces made straight from the platform, pixel patterns that tell where a pixel came
-// from, and the GDI headroom used by the leak checks.
+// from.
 #pragma once
 
 #include <windows.h>
@@ -68,43 +68,5 @@ inline bool DecodePosition(COLORREF color, int &x, int &y) {
 inline COLORREF BackdropColor(int x, int y) {
     return RGB(120 + x, 60 + y, 0x33);
 }
-
-// Fills the process's GDI handle table with throw-away brushes but for `headroom` places, so
-// that an object leaked per call soon makes every creation fail.
-class GdiHeadroom {
-  public:
-    explicit GdiHeadroom(int headroom) {
-        while (HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3)))
-            brushes_.push_back(brush);
-        for (int i = 0; i < headroom && !brushes_.empty(); ++i) {
-            DeleteObject(brushes_.back());
-            brushes_.pop_back();
-        }
-    }
-    ~GdiHeadroom() {
-        for (HBRUSH brush : brushes_)
-            DeleteObject(brush);
-    }
-    GdiHeadroom(const GdiHeadroom &) = delete;
-    GdiHeadroom &operator=(const GdiHeadroom &) = delete;
-
-    std::size_t Filled() const { return brushes_.size(); }
-
-    // Exactly `count` more objects can be made (they are freed again at once).
-    static bool Available(int count) {
-        std::vector<HBRUSH> probe;
-        while (static_cast<int>(probe.size()) <= count) {
-            HBRUSH brush = CreateSolidBrush(RGB(3, 2, 1));
-            if (!brush) break;
-            probe.push_back(brush);
-        }
-        for (HBRUSH brush : probe)
-            DeleteObject(brush);
-        return static_cast<int>(probe.size()) == count;
-    }
-
-  private:
-    std::vector<HBRUSH> brushes_;
-};
 
 } // namespace primitives_tests

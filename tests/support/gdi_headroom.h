@@ -24,18 +24,22 @@ class GdiHeadroom {
     ~GdiHeadroom() {
         for (HBRUSH brush : brushes_) DeleteObject(brush);
     }
-    // True when `count` more objects can still be made (and are freed again at once).
-    static bool CanAllocate(int count) {
+    GdiHeadroom(const GdiHeadroom&) = delete;
+    GdiHeadroom& operator=(const GdiHeadroom&) = delete;
+
+    // How many more objects can be made, counting no further than `limit` (all freed at once).
+    static int Free(int limit) {
         std::vector<HBRUSH> probe;
-        for (int i = 0; i < count; ++i) {
+        while (static_cast<int>(probe.size()) < limit) {
             HBRUSH brush = CreateSolidBrush(RGB(3, 2, 1));
             if (!brush) break;
             probe.push_back(brush);
         }
-        const bool ok = static_cast<int>(probe.size()) == count;
         for (HBRUSH brush : probe) DeleteObject(brush);
-        return ok;
+        return static_cast<int>(probe.size());
     }
+    // True when `count` more objects can still be made.
+    static bool CanAllocate(int count) { return Free(count) == count; }
     std::size_t Filled() const { return brushes_.size(); }
 
   private:

@@ -1,34 +1,11 @@
 #include "skin/toggles.h"
+#include "tests/support/gdi_headroom.h"
 #include "tests/toggles/toggle_fixture.h"
 
-#include <vector>
-
 using namespace toggle_tests;
+using testing_support::GdiHeadroom;
 
 namespace {
-
-// Holds throw-away brushes; every one is freed however the test ends.
-struct Brushes {
-    std::vector<HBRUSH> held;
-    ~Brushes() { FreeLast(held.size()); }
-    // Creates brushes until creation fails or `limit` more are held; how many it made.
-    std::size_t Take(std::size_t limit) {
-        std::size_t made = 0;
-        while (made < limit) {
-            HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
-            if (!brush) break;
-            held.push_back(brush);
-            ++made;
-        }
-        return made;
-    }
-    void FreeLast(std::size_t count) {
-        for (; count && !held.empty(); --count) {
-            DeleteObject(held.back());
-            held.pop_back();
-        }
-    }
-};
 
 TEST_F(ToggleTest, PaintersRunBeyondTheGdiHeadroomAndStillDrawTheirGlyphs) {
     HWND box = Add("ThunderCheckBox", 20);
@@ -43,15 +20,14 @@ TEST_F(ToggleTest, PaintersRunBeyondTheGdiHeadroomAndStillDrawTheirGlyphs) {
     SendMessageA(option, BM_SETCHECK, BST_CHECKED, 0);
     PaintOptionButton(option, StatePressed, true);
 
-    constexpr std::size_t Headroom = 300;
-    Brushes brushes;
-    brushes.Take(200000);
-    ASSERT_EQ(CreateSolidBrush(0), nullptr) << "the process's graphics objects are used up";
-    brushes.FreeLast(Headroom);
+    constexpr int Headroom = 300;
+    GdiHeadroom headroom(Headroom);
+    ASSERT_EQ(GdiHeadroom::Free(Headroom + 1), Headroom)
+        << "the process's graphics objects are used up but for the headroom";
 
     // Each cycle makes and frees several objects; one left behind per cycle would use up the
     // headroom long before the last, which must still draw: pressed, over an indeterminate box.
-    constexpr int Cycles = 2 * static_cast<int>(Headroom);
+    constexpr int Cycles = 2 * Headroom;
     static_assert((Cycles - 1) % 3 == StatePressed && (Cycles - 1) % 2 == 1, "last cycle");
     for (int cycle = 0; cycle < Cycles; ++cycle) {
         SendMessageA(box, BM_SETCHECK, cycle % 2 ? BST_INDETERMINATE : BST_CHECKED, 0);
@@ -65,7 +41,7 @@ TEST_F(ToggleTest, PaintersRunBeyondTheGdiHeadroomAndStillDrawTheirGlyphs) {
     ExpectCheckBox(box, {FrameColorPressed, PressedStripCorners, BST_INDETERMINATE, true});
     ExpectOptionButton(option, StatePressed, 1, Backdrop);
 
-    EXPECT_EQ(brushes.Take(Headroom), Headroom) << "the headroom is still there";
+    EXPECT_EQ(GdiHeadroom::Free(Headroom), Headroom) << "the headroom is still there";
 }
 
 } // namespace
