@@ -2,6 +2,7 @@
 """Drives the built Varnelle.exe from outside, as a user would: xdotool moves and clicks the
 pointer on the X display, ImageMagick's import reads the screen back."""
 import argparse
+import contextlib
 import os
 import re
 import shutil
@@ -96,6 +97,37 @@ def client_origin(window, client_width, client_height):
     return x + border, y + h - border - client_height
 
 
+@contextlib.contextmanager
+def prepared_prefix(build, standin):
+    """The build folder's Wine prefix, ready, with a recording stand-in in place of the system's
+    powercfg.exe (exit code 0) for as long as the block runs. Yields the environment to start
+    programs with and the stand-in's log file."""
+    env = dict(os.environ, VARNELLE_BUILD_DIR=build)
+    prefix = os.path.join(build, "wineprefix")
+    subprocess.run([os.path.join(ROOT, "cmake", "wine-prefix.sh"), prefix], env=env, check=True)
+    powercfg = os.path.join(prefix, "drive_c", "windows", "system32", "powercfg.exe")
+    saved = powercfg + ".saved"
+    if os.path.exists(powercfg):
+        shutil.move(powercfg, saved)
+    shutil.copy(standin, powercfg)
+    log = tempfile.NamedTemporaryFile(prefix="varnelle-standin-", suffix=".log", delete=False).name
+    env["VARNELLE_STANDIN_LOG"] = "Z:" + log.replace("/", "\\")
+    env["VARNELLE_STANDIN_EXIT"] = "0"
+    try:
+        yield env, log
+    finally:
+        os.remove(powercfg)
+        if os.path.exists(saved):
+            shutil.move(saved, powercfg)
+        os.remove(log)
+
+
+def start(program, env):
+    """Starts a Windows program under Wine in the prepared prefix."""
+    return subprocess.Popen([os.path.join(ROOT, "cmake", "wine-run.sh"), program], env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--exe", required=True)
@@ -103,30 +135,13 @@ def main():
     parser.add_argument("--build", required=True)
     args = parser.parse_args()
 
-    env = dict(os.environ, VARNELLE_BUILD_DIR=args.build)
-    prefix = os.path.join(args.build, "wineprefix")
-    subprocess.run([os.path.join(ROOT, "cmake", "wine-prefix.sh"), prefix], env=env, check=True)
-    system32 = os.path.join(prefix, "drive_c", "windows", "system32")
-    powercfg = os.path.join(system32, "powercfg.exe")
-    saved = powercfg + ".e2e-saved"
-    if os.path.exists(powercfg):
-        shutil.move(powercfg, saved)
-    shutil.copy(args.standin, powercfg)
-    log = tempfile.NamedTemporaryFile(prefix="varnelle-e2e-", suffix=".log", delete=False).name
-    env["VARNELLE_STANDIN_LOG"] = "Z:" + log.replace("/", "\\")
-    env["VARNELLE_STANDIN_EXIT"] = "0"
-
-    program = subprocess.Popen([os.path.join(ROOT, "cmake", "wine-run.sh"), args.exe], env=env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        run_checks(program, log)
-    finally:
-        if program.poll() is None:
-            program.kill()
-        os.remove(powercfg)
-        if os.path.exists(saved):
-            shutil.move(saved, powercfg)
-        os.remove(log)
+    with prepared_prefix(args.build, args.standin) as (env, log):
+        program = start(args.exe, env)
+        try:
+            run_checks(program, log)
+        finally:
+            if program.poll() is None:
+                program.kill()
     if failures:
         print("%d check(s) failed" % len(failures))
         return 1
