@@ -1,5 +1,5 @@
 // Form2, the about window: it stands in for the main window while it is open.
-#include "app/windows.h"
+#include "app/program_forms.h"
 #include "resources/about_window_layout.h"
 
 namespace {

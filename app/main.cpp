@@ -1,6 +1,6 @@
 // Varnelle: shows the main window and runs until the last window is unloaded.
 #include "app/forms/message_loop.h"
-#include "app/windows.h"
+#include "app/program_forms.h"
 
 #include <windows.h>
 

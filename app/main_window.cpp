@@ -2,7 +2,7 @@
 #include "app/forms/app_info.h"
 #include "app/forum_link.h"
 #include "app/hibernation.h"
-#include "app/windows.h"
+#include "app/program_forms.h"
 #include "resources/main_window_layout.h"
 #include "skin/skin.h"
 

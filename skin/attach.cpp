@@ -1,16 +1,12 @@
 #include "skin/attach.h"
 
-#include "skin/atlases.h"
 #include "skin/button_faces.h"
 #include "skin/classes.h"
 #include "skin/engine_state.h"
+#include "skin/handlers.h"
+#include "skin/messages.h"
 #include "skin/properties.h"
-#include "skin/skin.h"
-#include "skin/window_proc.h"
-
-bool SkinInitialised = false;
-bool HasUser32TrackMouseEvent = false;
-LONG AttachedWindowCount = 0;
+#include "skin/toggles.h"
 
 namespace {
 
@@ -21,28 +17,30 @@ void RepaintWholeWindow(HWND window) {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT);
 }
 
+// Windows named by messages are only taken over when they belong to this process.
+bool IsOwnProcessWindow(HWND window) {
+    DWORD process = 0;
+    return GetWindowThreadProcessId(window, &process) != 0 && process == GetCurrentProcessId();
+}
+
+// Takes over the window a message names, when it is one of ours.
+void AutoAttach(LPARAM named) {
+    HWND window = reinterpret_cast<HWND>(named);
+    if (window && IsOwnProcessWindow(window)) AttachSkin(window);
+}
+
+// The window on the other side of an activation change: a child or owned pop-up of this
+// window, or another form or dialog.
+LRESULT OnActivate(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND other = reinterpret_cast<HWND>(lParam);
+    if (other && IsOwnProcessWindow(other) &&
+        (GetParent(other) == window ||
+         ClassifyWindow(other, {ClassFamily::Form}) == ClassFamily::Form))
+        AttachSkin(other);
+    return Chain(previous, window, message, wParam, lParam);
+}
+
 } // namespace
-
-LONG ApplySkin(HWND window) {
-    if (!SkinInitialised) {
-        SkinInitialised = true;
-        HasUser32TrackMouseEvent = IsFunctionExported("TrackMouseEvent", "User32");
-        BuildSkinAtlases();
-    }
-    return AttachSkin(window);
-}
-
-LONG RemoveSkin(HWND window) { return DetachSkin(window); }
-
-bool IsFunctionExported(const char* functionName, const char* moduleName) {
-    HMODULE module = GetModuleHandleA(moduleName);
-    const bool loadedHere = module == nullptr;
-    if (loadedHere) module = LoadLibraryA(moduleName);
-    if (!module) return false;
-    const bool found = GetProcAddress(module, functionName) != nullptr;
-    if (loadedHere) FreeLibrary(module);
-    return found;
-}
 
 LONG AttachSkin(HWND window) {
     if (!window) return 0;
@@ -112,11 +110,7 @@ LONG DetachSkin(HWND window) {
     RepaintWholeWindow(window);
 
     AttachedWindowCount -= 1;
-    if (AttachedWindowCount <= 0) {
-        AttachedWindowCount = 0;
-        FreeSkinAtlases();
-        SkinInitialised = false;
-    }
+    if (AttachedWindowCount <= 0) ReleaseSkinEngine();
     return 1;
 }
 
@@ -128,4 +122,45 @@ BOOL CALLBACK AttachChildProc(HWND window, LPARAM) {
 BOOL CALLBACK DetachChildProc(HWND window, LPARAM) {
     DetachSkin(window);
     return TRUE;
+}
+
+LRESULT CALLBACK SkinWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!window) return 0;
+    const auto previous = reinterpret_cast<WNDPROC>(GetSkinProp(window, PropProcAddr));
+    if (!previous) return DefWindowProcA(window, message, wParam, lParam);
+
+    switch (message) {
+    case WM_DESTROY:
+        // Given back first, so the previous procedure sees the destruction of a plain window.
+        DetachSkin(window);
+        return Chain(previous, window, message, wParam, lParam);
+    case WM_SIZE: return OnSize(previous, window, message, wParam, lParam);
+    case WM_ACTIVATE: return OnActivate(previous, window, message, wParam, lParam);
+    case WM_SETFOCUS: return OnSetFocus(previous, window, message, wParam, lParam);
+    case WM_KILLFOCUS: return OnKillFocus(previous, window, message, wParam, lParam);
+    case WM_ENABLE: return OnEnable(previous, window, message, wParam, lParam);
+    case WM_PAINT: return OnPaint(previous, window, message, wParam, lParam);
+    case WM_WINDOWPOSCHANGING:
+        return OnWindowPosChanging(previous, window, message, wParam, lParam);
+    case WM_NCPAINT: return OnNcPaint(previous, window, message, wParam, lParam);
+    case WM_KEYDOWN: return OnKeyDown(previous, window, message, wParam, lParam);
+    case WM_KEYUP: return OnKeyUp(previous, window, message, wParam, lParam);
+    case WM_TIMER: return OnTimer(previous, window, message, wParam, lParam);
+    case WM_ENTERIDLE:
+    case WM_CTLCOLORLISTBOX: {
+        const LRESULT result = Chain(previous, window, message, wParam, lParam);
+        AutoAttach(lParam);
+        return result;
+    }
+    case WM_MOUSEMOVE: return OnMouseMove(previous, window, message, wParam, lParam);
+    case WM_LBUTTONDOWN: return OnLButtonDown(previous, window, message, wParam, lParam);
+    case WM_LBUTTONUP: {
+        const LRESULT result = OnLButtonUp(previous, window, message, wParam, lParam);
+        RefreshTogglesAfterRelease(window);
+        return result;
+    }
+    case WM_LBUTTONDBLCLK: return OnLButtonDblClk(previous, window, message, wParam, lParam);
+    case WM_MOUSELEAVE: return OnMouseLeave(previous, window, message, wParam, lParam);
+    default: return Chain(previous, window, message, wParam, lParam);
+    }
 }

@@ -1,4 +1,4 @@
-// Taking windows over and giving them back.
+// Taking windows over, the window procedure they then have, and giving them back.
 #pragma once
 
 #include <windows.h>
@@ -8,5 +8,6 @@ LONG DetachSkin(HWND window);
 BOOL CALLBACK AttachChildProc(HWND window, LPARAM value);
 BOOL CALLBACK DetachChildProc(HWND window, LPARAM value);
 
-// The mouse-leave probe: does the module (found loaded, or loaded for the question) export it?
-bool IsFunctionExported(const char* functionName, const char* moduleName);
+// Routes the messages of an attached window to the handlers; attaches the windows that its
+// activation changes, idle notifications and list-box colour requests name.
+LRESULT CALLBACK SkinWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

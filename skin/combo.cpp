@@ -3,8 +3,8 @@
 #include "skin/atlases.h"
 #include "skin/colors.h"
 #include "skin/drawing.h"
+#include "skin/messages.h"
 #include "skin/properties.h"
-#include "skin/window_proc.h"
 
 namespace {
 

@@ -9,3 +9,11 @@ extern bool SkinInitialised;
 extern bool HasUser32TrackMouseEvent;
 // Windows attached now.
 extern LONG AttachedWindowCount;
+
+// The set-up of the first attach (and of the first after the engine was released).
+void InitialiseSkinEngine();
+// Frees the atlases once no window is attached any more; the next attach sets up afresh.
+void ReleaseSkinEngine();
+
+// The mouse-leave probe: does the module (found loaded, or loaded for the question) export it?
+bool IsFunctionExported(const char* functionName, const char* moduleName);

@@ -8,16 +8,15 @@
 #include "skin/combo.h"
 #include "skin/frames.h"
 #include "skin/header.h"
+#include "skin/hover_tracking.h"
+#include "skin/messages.h"
 #include "skin/properties.h"
 #include "skin/toggles.h"
-#include "skin/window_proc.h"
 
 using F = ClassFamily;
 
-#define PASS_ON() Chain(previous, window, message, wParam, lParam)
-
 LRESULT OnSize(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = PASS_ON();
+    const LRESULT result = Chain(previous, window, message, wParam, lParam);
     switch (ClassifyWindow(window, {F::Button, F::ProgressBar})) {
     case F::Button: ResizeButtonFaces(window); break;
     default: break;
@@ -25,9 +24,10 @@ LRESULT OnSize(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARA
     return result;
 }
 
-static LRESULT OnFocusChange(WNDPROC previous, HWND window, UINT message, WPARAM wParam,
-                             LPARAM lParam) {
-    const LRESULT result = PASS_ON();
+namespace {
+
+LRESULT OnFocusChange(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = Chain(previous, window, message, wParam, lParam);
     switch (ClassifyWindow(window, {F::Button, F::OptionButton})) {
     case F::Button: PushButtonFocusChange(window); break;
     case F::OptionButton: PaintOptionButton(window, StateNormal, true); break;
@@ -35,6 +35,8 @@ static LRESULT OnFocusChange(WNDPROC previous, HWND window, UINT message, WPARAM
     }
     return result;
 }
+
+} // namespace
 
 LRESULT OnSetFocus(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return OnFocusChange(previous, window, message, wParam, lParam);
@@ -45,7 +47,7 @@ LRESULT OnKillFocus(WNDPROC previous, HWND window, UINT message, WPARAM wParam, 
 }
 
 LRESULT OnEnable(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = PASS_ON();
+    const LRESULT result = Chain(previous, window, message, wParam, lParam);
     if (ClassifyWindow(window, {F::Button}) == F::Button) PushButtonEnable(window, wParam != 0);
     return result;
 }
@@ -58,40 +60,40 @@ LRESULT OnPaint(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPAR
     case F::Button:
         // Drawn buttons are painted by the engine alone; the others keep their own painting.
         if (IsDrawnPushButton(window)) return PushButtonPaint(window);
-        return PASS_ON();
+        return Chain(previous, window, message, wParam, lParam);
     case F::Combo:
     case F::DriveList: {
         // An editable combo box is painted by the engine alone; its children paint themselves.
         if (IsEditableCombo(window, family)) return PaintEditableCombo(window);
-        const LRESULT result = PASS_ON();
+        const LRESULT result = Chain(previous, window, message, wParam, lParam);
         PaintComboFrames(window);
         return result;
     }
     case F::CheckBox:
     case F::OptionButton: {
-        const LRESULT result = PASS_ON();
+        const LRESULT result = Chain(previous, window, message, wParam, lParam);
         PaintToggle(window, family, StateNormal, true);
         return result;
     }
     case F::FramedList: {
-        const LRESULT result = PASS_ON();
+        const LRESULT result = Chain(previous, window, message, wParam, lParam);
         PaintFramedList(window);
         return result;
     }
     case F::ProgressBar: return PaintProgressBar(window); // the previous procedure never sees it
     case F::Header: return HeaderPaint(window);           // the previous procedure never sees it
     case F::Grid: {
-        const LRESULT result = PASS_ON();
+        const LRESULT result = Chain(previous, window, message, wParam, lParam);
         PaintGridFrame(window);
         return result;
     }
-    default: return PASS_ON();
+    default: return Chain(previous, window, message, wParam, lParam);
     }
 }
 
 LRESULT OnWindowPosChanging(WNDPROC previous, HWND window, UINT message, WPARAM wParam,
                             LPARAM lParam) {
-    const LRESULT result = PASS_ON();
+    const LRESULT result = Chain(previous, window, message, wParam, lParam);
     switch (ClassifyWindow(window, {F::Combo, F::DriveList})) {
     case F::Combo:
     case F::DriveList: ComboWindowPosChanging(window); break;
@@ -103,9 +105,9 @@ LRESULT OnWindowPosChanging(WNDPROC previous, HWND window, UINT message, WPARAM 
 LRESULT OnNcPaint(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (ClassifyWindow(window, {F::ProgressBar, F::DataList})) {
     case F::ProgressBar: return PaintProgressBarWindow(window); // the whole window, alone
-    case F::DataList: return PASS_ON();
+    case F::DataList: return Chain(previous, window, message, wParam, lParam);
     default: {
-        const LRESULT result = PASS_ON();
+        const LRESULT result = Chain(previous, window, message, wParam, lParam);
         PaintClientEdge(window);
         return result;
     }
@@ -113,7 +115,7 @@ LRESULT OnNcPaint(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LP
 }
 
 LRESULT OnKeyDown(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = PASS_ON();
+    const LRESULT result = Chain(previous, window, message, wParam, lParam);
     if (wParam != VK_SPACE) return result;
     const F family = ClassifyWindow(window, {F::Button, F::CheckBox, F::OptionButton});
     switch (family) {
@@ -126,7 +128,7 @@ LRESULT OnKeyDown(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LP
 }
 
 LRESULT OnKeyUp(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = PASS_ON();
+    const LRESULT result = Chain(previous, window, message, wParam, lParam);
     if (wParam != VK_SPACE) return result;
     const F family = ClassifyWindow(window, {F::Button, F::CheckBox, F::OptionButton});
     switch (family) {
@@ -141,11 +143,11 @@ LRESULT OnKeyUp(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPAR
 LRESULT OnTimer(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     // Every WM_TIMER of a push button is a fade tick, whatever its id; the step comes first.
     if (ClassifyWindow(window, {F::Button}) == F::Button) PushButtonFadeStep(window);
-    return PASS_ON();
+    return Chain(previous, window, message, wParam, lParam);
 }
 
 LRESULT OnMouseMove(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = PASS_ON();
+    const LRESULT result = Chain(previous, window, message, wParam, lParam);
     const F family = ClassifyWindow(
         window, {F::Button, F::Combo, F::DriveList, F::CheckBox, F::OptionButton, F::Header});
     if (family == F::None) return result;
@@ -165,7 +167,7 @@ LRESULT OnMouseMove(WNDPROC previous, HWND window, UINT message, WPARAM wParam, 
 }
 
 LRESULT OnLButtonDown(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = PASS_ON();
+    const LRESULT result = Chain(previous, window, message, wParam, lParam);
     const F family = ClassifyWindow(window, {F::Button, F::Form, F::Combo, F::DriveList,
                                              F::CheckBox, F::OptionButton, F::Header});
     switch (family) {
@@ -182,7 +184,7 @@ LRESULT OnLButtonDown(WNDPROC previous, HWND window, UINT message, WPARAM wParam
 
 LRESULT OnLButtonUp(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     // A button's click (and whatever it shows) runs inside this call.
-    const LRESULT result = PASS_ON();
+    const LRESULT result = Chain(previous, window, message, wParam, lParam);
     const F family = ClassifyWindow(
         window, {F::Button, F::Combo, F::DriveList, F::CheckBox, F::OptionButton, F::Header});
     switch (family) {
@@ -198,7 +200,7 @@ LRESULT OnLButtonUp(WNDPROC previous, HWND window, UINT message, WPARAM wParam, 
 }
 
 LRESULT OnLButtonDblClk(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = PASS_ON();
+    const LRESULT result = Chain(previous, window, message, wParam, lParam);
     switch (ClassifyWindow(window, {F::Button, F::Header})) {
     case F::Button: PushButtonPress(window); break;
     case F::Header: HeaderPress(window, LowWord(static_cast<LONG>(lParam))); break;
@@ -208,7 +210,7 @@ LRESULT OnLButtonDblClk(WNDPROC previous, HWND window, UINT message, WPARAM wPar
 }
 
 LRESULT OnMouseLeave(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = PASS_ON();
+    const LRESULT result = Chain(previous, window, message, wParam, lParam);
     const F family = ClassifyWindow(window, {F::Button, F::Form, F::Combo, F::DriveList,
                                              F::CheckBox, F::OptionButton, F::Header});
     if (family == F::None || family == F::Form) return result;

@@ -7,7 +7,6 @@
 #define SKIN_HANDLER(name)                                                                         \
     LRESULT name(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
-SKIN_HANDLER(OnActivate);
 SKIN_HANDLER(OnSize);
 SKIN_HANDLER(OnSetFocus);
 SKIN_HANDLER(OnKillFocus);

@@ -4,7 +4,6 @@
 #include "skin/colors.h"
 #include "skin/drawing.h"
 #include "skin/properties.h"
-#include "skin/window_proc.h"
 
 namespace {
 
@@ -83,4 +82,9 @@ BOOL CALLBACK RefreshToggleProc(HWND window, LPARAM) {
         ClassifyWindow(window, {ClassFamily::CheckBox, ClassFamily::OptionButton});
     if (family != ClassFamily::None) PaintToggle(window, family, StateNormal, true);
     return TRUE;
+}
+
+void RefreshTogglesAfterRelease(HWND window) {
+    HWND parent = GetParent(window);
+    EnumChildWindows(parent ? parent : window, RefreshToggleProc, 0);
 }

@@ -1,7 +1,7 @@
 #include "tests/app/app_testing.h"
 
 #include "app/forms/message_loop.h"
-#include "app/windows.h"
+#include "app/program_forms.h"
 
 #include <cstdlib>
 

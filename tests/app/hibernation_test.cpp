@@ -2,7 +2,7 @@
 #include "tests/app/standins.h"
 
 #include "app/hibernation.h"
-#include "app/windows.h"
+#include "app/program_forms.h"
 #include "skin/engine_state.h"
 
 #include <gtest/gtest.h>

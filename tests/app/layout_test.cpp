@@ -1,6 +1,6 @@
 #include "tests/app/app_testing.h"
 
-#include "app/windows.h"
+#include "app/program_forms.h"
 
 #include <gtest/gtest.h>
 

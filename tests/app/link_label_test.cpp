@@ -1,7 +1,7 @@
 #include "tests/app/app_testing.h"
 #include "tests/app/standins.h"
 
-#include "app/windows.h"
+#include "app/program_forms.h"
 
 #include <gtest/gtest.h>
 
