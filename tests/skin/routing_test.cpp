@@ -195,7 +195,8 @@ void CancelLeaveTracking(HWND window) {
     TrackMouseEvent(&cancel);
 }
 
-TEST_F(RoutingTest, HoverTrackingRequestsOneNotificationPerEntry) {
+// A skinned push button on the form with the pointer over it, not yet tracked.
+HWND UntrackedButtonUnderThePointer(HWND form) {
     HWND button = CreateChild(form, "Button", BS_PUSHBUTTON, 10, 10, 100, 40, "hover");
     ApplySkin(form);
     RECT rect;
@@ -204,7 +205,11 @@ TEST_F(RoutingTest, HoverTrackingRequestsOneNotificationPerEntry) {
     testing_support::PumpMessages(50);
     SetPropA(button, "MOUSEFLAG", nullptr);
     CancelLeaveTracking(button);
+    return button;
+}
 
+TEST_F(RoutingTest, HoverTrackingRequestsOneNotificationPerEntry) {
+    HWND button = UntrackedButtonUnderThePointer(form);
     SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(20, 20));
     EXPECT_EQ(GetPropA(button, "MOUSEFLAG"), reinterpret_cast<HANDLE>(1));
     EXPECT_TRUE(IsLeaveTracked(button));
@@ -220,6 +225,7 @@ TEST_F(RoutingTest, HoverTrackingRequestsOneNotificationPerEntry) {
     CancelLeaveTracking(button);
 
     // A form has no "MOUSEFLAG" and is not tracked.
+    RECT rect;
     GetWindowRect(form, &rect);
     SetCursorPos(rect.right - 10, rect.bottom - 10);
     SendMessageA(form, WM_MOUSEMOVE, 0, MAKELPARAM(280, 180));
@@ -239,26 +245,21 @@ bool MouseFlagBecomes(HWND window, LONG value) {
 
 // Where User32 has no TrackMouseEvent, the leave is asked of the common controls.
 TEST_F(RoutingTest, HoverEndsWithItsLeaveThroughTheCommonControlsToo) {
-    HWND button = CreateChild(form, "Button", BS_PUSHBUTTON, 10, 10, 100, 40, "hover");
-    ApplySkin(form);
+    HWND button = UntrackedButtonUnderThePointer(form);
     // The probe's answer lasts until the next set-up; later tests find it as it was.
     struct ProbeAnswer {
         const bool probed = HasUser32TrackMouseEvent;
         ProbeAnswer() { HasUser32TrackMouseEvent = false; }
         ~ProbeAnswer() { HasUser32TrackMouseEvent = probed; }
     } noUser32Tracking;
-    RECT rect;
-    GetWindowRect(button, &rect);
-    SetCursorPos(rect.left + 20, rect.top + 20);
-    testing_support::PumpMessages(50);
-    SetPropA(button, "MOUSEFLAG", nullptr);
-    CancelLeaveTracking(button);
 
     SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(20, 20));
     EXPECT_TRUE(IsLeaveTracked(button));
     testing_support::PumpMessages(100);
     EXPECT_EQ(GetSkinLong(button, PropMouseFlag), 1) << "no leave while the pointer is inside";
 
+    RECT rect;
+    GetWindowRect(button, &rect);
     SetCursorPos(rect.right + 200, rect.bottom + 200);
     EXPECT_TRUE(MouseFlagBecomes(button, 0)) << "the leave never came";
 }
