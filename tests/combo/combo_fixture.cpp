@@ -36,9 +36,7 @@ void RecordPaints(HWND window, UINT swallowed) {
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordingProc)));
 }
 
-int PaintsSeen(HWND window) {
-    return paintsSeen[window];
-}
+int PaintsSeen(HWND window) { return paintsSeen[window]; }
 
 void ComboTest::SetUp() {
     PointerAway();
@@ -94,13 +92,42 @@ LONG ShownFace(HWND combo) {
     return -1;
 }
 
+namespace {
+
+// The button's place in window coordinates: SV + 1 columns ending one pixel inside the right
+// edge, and every row but the top and bottom one.
+RECT ButtonRect(HWND combo) {
+    RECT rect;
+    GetWindowRect(combo, &rect);
+    const int W = rect.right - rect.left, H = rect.bottom - rect.top;
+    return {W - GetSystemMetrics(SM_CXVSCROLL) - 2, 1, W - 1, H - 1};
+}
+
+} // namespace
+
+void ScribbleOverButton(HWND combo) {
+    const RECT button = ButtonRect(combo);
+    HDC dc = GetWindowDC(combo);
+    HBRUSH brush = CreateSolidBrush(Scribble);
+    FillRect(dc, &button, brush);
+    DeleteObject(brush);
+    ReleaseDC(combo, dc);
+}
+
+::testing::AssertionResult ButtonUntouched(HWND combo) {
+    const RECT button = ButtonRect(combo);
+    for (int y = button.top; y < button.bottom; ++y)
+        for (int x = button.left; x < button.right; ++x)
+            if (WindowPixel(combo, x, y) != Scribble)
+                return ::testing::AssertionFailure() << "the button was drawn at " << x << "," << y;
+    return ::testing::AssertionSuccess();
+}
+
 LONG StoredState(HWND combo) {
     return static_cast<LONG>(reinterpret_cast<LONG_PTR>(GetPropA(combo, "OLDSTATE")));
 }
 
-bool IsAttachedWindow(HWND window) {
-    return GetPropA(window, "PROCADDR") != nullptr;
-}
+bool IsAttachedWindow(HWND window) { return GetPropA(window, "PROCADDR") != nullptr; }
 
 void Move(HWND combo, int x, int y, WPARAM keys) {
     SendMessageA(combo, WM_MOUSEMOVE, keys, MAKELPARAM(x, y));
@@ -110,13 +137,9 @@ void Press(HWND combo, int x, int y) {
     SendMessageA(combo, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
 }
 
-void Release(HWND combo, int x, int y) {
-    SendMessageA(combo, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-}
+void Release(HWND combo, int x, int y) { SendMessageA(combo, WM_LBUTTONUP, 0, MAKELPARAM(x, y)); }
 
-void Leave(HWND combo) {
-    SendMessageA(combo, WM_MOUSELEAVE, 0, 0);
-}
+void Leave(HWND combo) { SendMessageA(combo, WM_MOUSELEAVE, 0, 0); }
 
 void Repaint(HWND combo) {
     InvalidateRect(combo, nullptr, TRUE);
@@ -134,8 +157,6 @@ void PointerAt(HWND window, int x, int y) {
     SetCursorPos(rect.left + x, rect.top + y);
 }
 
-void PointerAway() {
-    SetCursorPos(1270, 1015);
-}
+void PointerAway() { SetCursorPos(1270, 1015); }
 
 } // namespace combo_tests

@@ -33,6 +33,12 @@ class ComboTest : public ::testing::Test {
 // The state that the drop-down button shows (0, 1, 2), or -1 when no face is there.
 LONG ShownFace(HWND combo);
 LONG StoredState(HWND combo);
+
+// Paints Scribble over the drop-down button's place, straight into the window DC, and checks
+// that every pixel of it is still there: nothing has drawn the button since.
+constexpr COLORREF Scribble = 0x123456;
+void ScribbleOverButton(HWND combo);
+::testing::AssertionResult ButtonUntouched(HWND combo);
 bool IsAttachedWindow(HWND window);
 
 // Drive lists of the form runtime, over the platform's combo box: the usual one, and one whose

@@ -139,6 +139,45 @@ TEST_F(ComboMouseTest, ReleaseShowsHotOnlyWhenThePointerIsOverTheControlItself) 
     PointerAway();
 }
 
+// Asked for the state already stored, the button is not drawn again; WM_PAINT draws it anyway.
+TEST_F(ComboMouseTest, AskingForTheStoredStateDrawsNothing) {
+    HWND editable = AddCombo("ComboBox", CBS_DROPDOWN);
+    HWND list = AddCombo("ComboBox", CBS_DROPDOWNLIST);
+    Attach();
+    struct Case {
+        const char* name;
+        LONG state;
+        void (*ask)(HWND combo);
+    };
+    const Case cases[] = {
+        {"hot, by a move", 1, [](HWND combo) { Move(combo, 112, 11); }},
+        {"pressed, by a move with the button held", 2,
+         [](HWND combo) { Move(combo, 112, 11, MK_LBUTTON); }},
+        {"normal, by a leave", 0, Leave},
+        {"normal, by a position change", 0,
+         [](HWND combo) {
+             SetWindowPos(combo, nullptr, 0, 0, 0, 0,
+                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+         }},
+        {"normal, by a release away from it", 0,
+         [](HWND combo) {
+             PointerAway();
+             Release(combo, 110, 10);
+         }},
+    };
+    for (HWND combo : {editable, list})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (combo == list ? "list, " : "editable, ") << c.name);
+            StartFrom(combo, c.state);
+            ScribbleOverButton(combo);
+            c.ask(combo);
+            EXPECT_TRUE(ButtonUntouched(combo));
+            EXPECT_EQ(StoredState(combo), c.state);
+            Repaint(combo);
+            EXPECT_EQ(ShownFace(combo), c.state);
+        }
+}
+
 TEST_F(ComboMouseTest, ButtonShowsPressedWhileTheListIsDown) {
     HWND editable = AddCombo("ComboBox", CBS_DROPDOWN);
     HWND list = AddCombo("ComboBox", CBS_DROPDOWNLIST);
@@ -152,11 +191,12 @@ TEST_F(ComboMouseTest, ButtonShowsPressedWhileTheListIsDown) {
         Move(combo, 110, 10); // asks for hot
         EXPECT_EQ(ShownFace(combo), 2);
         EXPECT_EQ(StoredState(combo), 2);
-        Leave(combo); // asks for normal
-        EXPECT_EQ(ShownFace(combo), 2);
+        ScribbleOverButton(combo);
+        Leave(combo); // asks for normal: the pressed face is stored already
+        EXPECT_TRUE(ButtonUntouched(combo));
         SetWindowPos(combo, nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        EXPECT_EQ(ShownFace(combo), 2);
+        EXPECT_TRUE(ButtonUntouched(combo));
         Repaint(combo);
         EXPECT_EQ(ShownFace(combo), 2);
 

@@ -44,7 +44,9 @@ LRESULT CALLBACK EdgeProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     }
 }
 
-HWND CreateEdgeProbe(HWND host, DWORD style, DWORD exStyle, Insets insets) {
+// A background other than white needs a DC of the window's own (CS_OWNDC), which keeps the
+// colour set on it; a DC from the cache comes back white each time.
+HWND CreateEdgeProbe(HWND host, DWORD style, DWORD exStyle, Insets insets, COLORREF background) {
     static bool registered = false;
     if (!registered) {
         WNDCLASSA wc = {};
@@ -52,10 +54,21 @@ HWND CreateEdgeProbe(HWND host, DWORD style, DWORD exStyle, Insets insets) {
         wc.hInstance = GetModuleHandleA(nullptr);
         wc.lpszClassName = "EdgeProbe";
         RegisterClassA(&wc);
+        wc.style = CS_OWNDC;
+        wc.lpszClassName = "OwnDCEdgeProbe";
+        RegisterClassA(&wc);
         registered = true;
     }
     ProbeInsets = insets;
-    return testing_support::CreateChild(host, "EdgeProbe", style, 10, 10, 60, 40, "", exStyle);
+    const bool ownDC = background != White;
+    HWND probe = testing_support::CreateChild(host, ownDC ? "OwnDCEdgeProbe" : "EdgeProbe", style,
+                                              10, 10, 60, 40, "", exStyle);
+    if (ownDC) {
+        HDC dc = GetDC(probe);
+        SetBkColor(dc, background);
+        ReleaseDC(probe, dc);
+    }
+    return probe;
 }
 
 struct EdgeCase {
@@ -65,6 +78,7 @@ struct EdgeCase {
     DWORD exStyle;
     bool disabled;
     int bx;
+    COLORREF background = White; // of the client DC
 };
 void PrintTo(const EdgeCase& c, std::ostream* out) { *out << c.what; }
 
@@ -86,7 +100,7 @@ TEST_P(ClientEdgeTest, OuterFrameAndRingsOverTheWindowsOwnEdge) {
         style |= WS_VSCROLL;
         insets.right += GetSystemMetrics(SM_CXVSCROLL);
     }
-    HWND probe = CreateEdgeProbe(host, style, c.exStyle, insets);
+    HWND probe = CreateEdgeProbe(host, style, c.exStyle, insets, c.background);
     if (c.disabled) EnableWindow(probe, FALSE);
     Skinned(probe);
     Blacken(probe);
@@ -102,7 +116,7 @@ TEST_P(ClientEdgeTest, OuterFrameAndRingsOverTheWindowsOwnEdge) {
             COLORREF expected = Grey;
             if (framed && (x == 0 || y == 0 || x == W - 1 || y == H - 1)) expected = outer;
             for (int i = 1; framed && i <= c.bx; ++i)
-                if (OnRing(x, y, i, W, H)) expected = White; // the client DC's background
+                if (OnRing(x, y, i, W, H)) expected = c.background;
             if (shot.At(x, y) != expected && wrong++ < 3)
                 ADD_FAILURE() << "(" << x << ", " << y << "): " << Hex(shot.At(x, y))
                               << ", expected " << Hex(expected);
@@ -113,20 +127,29 @@ TEST_P(ClientEdgeTest, OuterFrameAndRingsOverTheWindowsOwnEdge) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClientEdgeTest,
     ::testing::Values(
-        EdgeCase{"no border: the outer frame alone", {0, 0, 0, 0}, false, WS_EX_CLIENTEDGE,
-                 false, 0},
+        EdgeCase{
+            "no border: the outer frame alone", {0, 0, 0, 0}, false, WS_EX_CLIENTEDGE, false, 0},
         EdgeCase{"widths 1 apart: bx 0", {1, 0, 0, 0}, false, WS_EX_CLIENTEDGE, false, 0},
-        EdgeCase{"widths 3 apart: bx 2, also on rows whatever by is", {1, 0, 2, 0}, false,
-                 WS_EX_CLIENTEDGE, false, 2},
-        EdgeCase{"the standard sunken edge: bx 2", {2, 2, 2, 2}, false, WS_EX_CLIENTEDGE, false,
+        EdgeCase{"widths 3 apart: bx 2, also on rows whatever by is",
+                 {1, 0, 2, 0},
+                 false,
+                 WS_EX_CLIENTEDGE,
+                 false,
                  2},
+        EdgeCase{"the standard sunken edge: bx 2", {2, 2, 2, 2}, false, WS_EX_CLIENTEDGE, false, 2},
         EdgeCase{"widths 5 apart: bx 2", {2, 2, 3, 3}, false, WS_EX_CLIENTEDGE, false, 2},
         EdgeCase{"widths 6 apart: bx 3", {3, 3, 3, 3}, false, WS_EX_CLIENTEDGE, false, 3},
-        EdgeCase{"the vertical scroll bar is left out", {2, 2, 2, 2}, true, WS_EX_CLIENTEDGE,
-                 false, 2},
+        EdgeCase{
+            "the vertical scroll bar is left out", {2, 2, 2, 2}, true, WS_EX_CLIENTEDGE, false, 2},
         EdgeCase{"disabled", {2, 2, 2, 2}, false, WS_EX_CLIENTEDGE, true, 2},
-        EdgeCase{"without WS_EX_CLIENTEDGE nothing is drawn", {2, 2, 2, 2}, false, 0, false,
-                 0}));
+        EdgeCase{"rings in the client DC's background",
+                 {3, 3, 3, 3},
+                 false,
+                 WS_EX_CLIENTEDGE,
+                 false,
+                 3,
+                 RGB(0xC0, 0x40, 0x90)},
+        EdgeCase{"without WS_EX_CLIENTEDGE nothing is drawn", {2, 2, 2, 2}, false, 0, false, 0}));
 
 TEST_F(FramesTest, RealEditGetsTheFrameOverItsSunkenEdge) {
     HWND edit = Skinned(Child("Edit", ES_AUTOHSCROLL, 80, 24, WS_EX_CLIENTEDGE));

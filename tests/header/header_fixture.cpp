@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "skin/atlases.h"
+#include "skin/drawing.h"
 #include "skin/engine_state.h"
 #include "skin/skin.h"
 #include "tests/support/test_windows.h"
@@ -54,6 +55,8 @@ void RepaintHeader(HWND header) {
 
 namespace {
 
+constexpr int CellWidth = 3, CellHeight = 20; // each look's cell in the atlas
+
 // The columns of an item that the checks read: both edges and next to them, and the
 // stretched middle where no text covers it.
 std::vector<int> CheckedColumns(const RECT& rect, bool withMiddle) {
@@ -70,25 +73,32 @@ std::string Hex(COLORREF color) {
 
 } // namespace
 
-::testing::AssertionResult ItemShows(HWND header, int index, int cellX, bool hasText) {
+::testing::AssertionResult ItemShows(HWND header, int index, int cellX, bool hasText,
+                                     CellCopy copy) {
     const RECT rect = ItemRectOf(header, index);
     const int width = rect.right - rect.left;
     if (width < 3) return ::testing::AssertionFailure() << "item " << index << " has no width";
-    HDC dc = GetDC(header);
+    // The cell's three columns, stretched the way the engine's nine-grid copy stretches them.
+    HDC cell = CreateMemoryDC(CellWidth, copy.stretchedTo);
+    BlitNineGrid(cell, 0, 0, CellWidth, copy.stretchedTo, HeaderItemAtlas, cellX, 0, CellWidth,
+                 CellHeight, 1, 1, 1, 1);
+    HDC dc = copy.inWindowDC ? GetWindowDC(header) : GetDC(header);
     ::testing::AssertionResult result = ::testing::AssertionSuccess();
     for (int column : CheckedColumns(rect, !hasText)) {
         const int cellColumn = column == 0 ? 0 : column == width - 1 ? 2 : 1;
-        for (int y = 0; y < HeaderHeight && result; ++y) {
-            const COLORREF expected = PixelAt(HeaderItemAtlas, cellX + cellColumn, y);
+        for (int y = 0; y < copy.rows && result; ++y) {
+            const COLORREF expected = PixelAt(cell, cellColumn, y);
             const COLORREF actual = PixelAt(dc, rect.left + column, y);
             if (actual != expected)
                 result = ::testing::AssertionFailure()
                          << "item " << index << " at (" << rect.left + column << ", " << y
-                         << ") is " << Hex(actual) << ", cell " << cellX << " gives "
-                         << Hex(expected);
+                         << ") of the " << (copy.inWindowDC ? "window" : "client") << " DC is "
+                         << Hex(actual) << ", cell " << cellX << " stretched to "
+                         << copy.stretchedTo << " gives " << Hex(expected);
         }
     }
     ReleaseDC(header, dc);
+    FreeMemoryDC(cell);
     return result;
 }
 
@@ -134,16 +144,23 @@ void PutCursor(HWND window, int x, int y) {
     SetCursorPos(point.x, point.y);
 }
 
-LPARAM At(int x, int y) {
-    return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
-}
+LPARAM At(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
 void HeaderTest::SetUp() {
     testing_support::RegisterForeignClass("msvb_lib_header", "SysHeader32");
     form = testing_support::CreateTestForm(400, 120);
-    header = testing_support::CreateChild(form, GetParam(), HDS_BUTTONS | HDS_HORZ, HeaderX,
-                                          HeaderY, HeaderWidth, HeaderHeight);
+    header = testing_support::CreateChild(form, GetParam(), HDS_BUTTONS | HDS_HORZ | headerStyle,
+                                          HeaderX, HeaderY, HeaderWidth, HeaderHeight);
     ASSERT_NE(header, nullptr);
+    RECT outer, inner;
+    GetWindowRect(header, &outer);
+    GetClientRect(header, &inner);
+    SetWindowPos(header, nullptr, 0, 0, HeaderWidth + (outer.right - outer.left) - inner.right,
+                 HeaderHeight + (outer.bottom - outer.top) - inner.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    GetClientRect(header, &inner);
+    ASSERT_EQ(inner.right, HeaderWidth);
+    ASSERT_EQ(inner.bottom, HeaderHeight);
     PutCursor(form, 380, 110); // away from the header
     testing_support::PumpMessages(50);
 }

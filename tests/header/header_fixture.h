@@ -29,10 +29,20 @@ void ScribbleOver(HWND header, std::initializer_list<int> items);
 // The whole-header paint, through the real WM_PAINT of an invalidated header.
 void RepaintHeader(HWND header);
 
-// The item's columns read back, over the header's height, against the atlas cell at cellX:
-// its left and right columns, the columns next to them and, unless the item has a text
-// there, its stretched middle column.
-::testing::AssertionResult ItemShows(HWND header, int index, int cellX, bool hasText = false);
+// How an item's cell reaches the screen: the height the cell is stretched to, how many of its
+// rows are copied, and whether the item's client coordinates are taken in the client area or
+// in the window DC (whose origin is the header's outer corner, a border width up and left).
+struct CellCopy {
+    int stretchedTo = HeaderHeight;
+    int rows = HeaderHeight;
+    bool inWindowDC = false;
+};
+
+// The item's columns read back, over the rows copied, against the atlas cell at cellX
+// stretched as a nine-grid: its left and right columns, the columns next to them and, unless
+// the item has a text there, its stretched middle column.
+::testing::AssertionResult ItemShows(HWND header, int index, int cellX, bool hasText = false,
+                                     CellCopy copy = {});
 // The scribble is still there inside the item: nothing has drawn the item since.
 ::testing::AssertionResult ItemUntouched(HWND header, int index);
 // Every column from x to the header's right edge shows the background column of the atlas.
@@ -47,9 +57,11 @@ void PutCursor(HWND window, int x, int y);
 LPARAM At(int x, int y);
 
 // A form with a header of the class given, items of widths 100, 80 and 60 (edges at 0, 100,
-// 180, 240; background right of 240), skinned, with the pointer away from the header.
+// 180, 240; background right of 240), skinned, with the pointer away from the header. Whatever
+// frame `headerStyle` gives it, the header's client area is HeaderWidth x HeaderHeight.
 class HeaderTest : public ::testing::TestWithParam<const char*> {
   protected:
+    explicit HeaderTest(DWORD headerStyle = 0) : headerStyle(headerStyle) {}
     void SetUp() override;
     void TearDown() override;
     // Adds the three items; tests of other layouts insert their own.
@@ -58,6 +70,7 @@ class HeaderTest : public ::testing::TestWithParam<const char*> {
     void Skin();
     LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam);
 
+    const DWORD headerStyle;
     HWND form = nullptr;
     HWND header = nullptr;
 };

@@ -196,7 +196,8 @@ void CancelLeaveTracking(HWND window) {
     TrackMouseEvent(&cancel);
 }
 
-TEST_F(RoutingTest, HoverTrackingRequestsOneNotificationPerEntry) {
+// A skinned push button on the form with the pointer over it, not yet tracked.
+HWND UntrackedButtonUnderThePointer(HWND form) {
     HWND button = CreateChild(form, "Button", BS_PUSHBUTTON, 10, 10, 100, 40, "hover");
     ApplySkin(form);
     RECT rect;
@@ -205,7 +206,11 @@ TEST_F(RoutingTest, HoverTrackingRequestsOneNotificationPerEntry) {
     testing_support::PumpMessages(50);
     SetPropA(button, "MOUSEFLAG", nullptr);
     CancelLeaveTracking(button);
+    return button;
+}
 
+TEST_F(RoutingTest, HoverTrackingRequestsOneNotificationPerEntry) {
+    HWND button = UntrackedButtonUnderThePointer(form);
     SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(20, 20));
     EXPECT_EQ(GetPropA(button, "MOUSEFLAG"), reinterpret_cast<HANDLE>(1));
     EXPECT_TRUE(IsLeaveTracked(button));
@@ -221,11 +226,43 @@ TEST_F(RoutingTest, HoverTrackingRequestsOneNotificationPerEntry) {
     CancelLeaveTracking(button);
 
     // A form has no "MOUSEFLAG" and is not tracked.
+    RECT rect;
     GetWindowRect(form, &rect);
     SetCursorPos(rect.right - 10, rect.bottom - 10);
     SendMessageA(form, WM_MOUSEMOVE, 0, MAKELPARAM(280, 180));
     EXPECT_EQ(GetPropA(form, "MOUSEFLAG"), nullptr);
     EXPECT_FALSE(IsLeaveTracked(form));
+}
+
+// Pumps messages until the window's "MOUSEFLAG" has the value, for at most two seconds (Wine
+// looks at the pointer for a pending leave only every so often).
+bool MouseFlagBecomes(HWND window, LONG value) {
+    for (int i = 0; i < 100; ++i) {
+        if (GetSkinLong(window, PropMouseFlag) == value) return true;
+        testing_support::PumpMessages(20);
+    }
+    return GetSkinLong(window, PropMouseFlag) == value;
+}
+
+// Where User32 has no TrackMouseEvent, the leave is asked of the common controls.
+TEST_F(RoutingTest, HoverEndsWithItsLeaveThroughTheCommonControlsToo) {
+    HWND button = UntrackedButtonUnderThePointer(form);
+    // The probe's answer lasts until the next set-up; later tests find it as it was.
+    struct ProbeAnswer {
+        const bool probed = HasUser32TrackMouseEvent;
+        ProbeAnswer() { HasUser32TrackMouseEvent = false; }
+        ~ProbeAnswer() { HasUser32TrackMouseEvent = probed; }
+    } noUser32Tracking;
+
+    SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(20, 20));
+    EXPECT_TRUE(IsLeaveTracked(button));
+    testing_support::PumpMessages(100);
+    EXPECT_EQ(GetSkinLong(button, PropMouseFlag), 1) << "no leave while the pointer is inside";
+
+    RECT rect;
+    GetWindowRect(button, &rect);
+    SetCursorPos(rect.right + 200, rect.bottom + 200);
+    EXPECT_TRUE(MouseFlagBecomes(button, 0)) << "the leave never came";
 }
 
 TEST(PositionWords, AreSignedHalvesOfTheValue) {

@@ -113,8 +113,11 @@ TEST_F(ToggleMessagesTest, FocusChangesRepaintOptionButtonsNormalAndLeaveCheckBo
     ApplySkin(second);
     SetFocus(option);
     PumpMessages();
-    for (HWND window : {option, second})
-        PaintOptionButton(window, StateHot, true);
+    // Stored normal already: only a forced paint draws the normal glyph again.
+    for (HWND window : {option, second}) {
+        PaintOptionButton(window, StateNormal, true);
+        ASSERT_EQ(OldState(window), StateNormal);
+    }
     PaintOver(option, Backdrop);
     PaintOver(second, Backdrop);
     SetFocus(second); // the first loses the focus, the second takes it
