@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 using testing_support::CreateChild;
 using testing_support::CreateTestForm;
@@ -40,7 +44,52 @@ bool RegionEquals(HWND window, int right, int bottom) {
     DeleteObject(expected);
     return equal;
 }
-void Tick(HWND button, WPARAM id = FadeTimerId) { SendMessageA(button, WM_TIMER, id, 0); }
+void Tick(HWND button, WPARAM id = 1) { SendMessageA(button, WM_TIMER, id, 0); }
+
+// The fixture button's size.
+constexpr int W = 75, H = 23;
+
+// An image as rows of COLORREFs, W x H.
+using Image = std::vector<COLORREF>;
+Image Pixels(HDC dc) {
+    Image image;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            image.push_back(PixelAt(dc, x, y));
+    return image;
+}
+Image FacePixels(HWND button, int i) { return Pixels(Face(button, i)); }
+
+// What a blend of `over` onto `under` at a constant alpha gives, channel by channel.
+Image Blend(const Image& under, const Image& over, int alpha) {
+    Image result(under.size());
+    for (std::size_t i = 0; i < under.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int u = (under[i] >> shift) & 0xFF, o = (over[i] >> shift) & 0xFF;
+            const int c = static_cast<int>(std::lround((o * alpha + u * (255 - alpha)) / 255.0));
+            result[i] |= static_cast<COLORREF>(c) << shift;
+        }
+    return result;
+}
+
+// The largest channel difference between the window and an image, over the pixels inside the
+// button's rounded region (the corners outside it are not the button's).
+int DeviationFrom(HWND button, const Image& expected) {
+    HRGN region = CreateRoundRectRgn(0, 0, W + 1, H + 1, 3, 3);
+    HDC dc = GetWindowDC(button);
+    int worst = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            if (!PtInRegion(region, x, y)) continue;
+            const COLORREF actual = PixelAt(dc, x, y), wanted = expected[y * W + x];
+            for (int shift = 0; shift < 24; shift += 8)
+                worst = std::max(worst, std::abs(static_cast<int>((actual >> shift) & 0xFF) -
+                                                 static_cast<int>((wanted >> shift) & 0xFF)));
+        }
+    ReleaseDC(button, dc);
+    DeleteObject(region);
+    return worst;
+}
 
 class PushButtonTest : public ::testing::Test {
   protected:
@@ -68,7 +117,8 @@ TEST_F(PushButtonTest, OnlyPushLikeTypesAreSwitchedToOwnerDrawAndAllGetFacesAndR
         EXPECT_EQ(GetWindowLongPtrA(b, GWL_STYLE) & 0xF, drawn ? BS_OWNERDRAW : (before & 0xF))
             << type;
         EXPECT_EQ(Prop(b, PropOldStyle), before) << type;
-        for (int i = 0; i < 4; ++i) EXPECT_NE(Face(b, i), nullptr) << type;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NE(Face(b, i), nullptr) << type;
         EXPECT_TRUE(RegionEquals(b, 76, 24)) << type;
         RemoveSkin(b);
         EXPECT_EQ(GetWindowLongPtrA(b, GWL_STYLE), before) << type;
@@ -89,7 +139,8 @@ TEST_F(PushButtonTest, FaceImagesShowTheAtlasCellsAndTheCaptionColours) {
     auto count = [&](int face, COLORREF color) {
         int n = 0;
         for (int y = 0; y < 23; ++y)
-            for (int x = 0; x < 75; ++x) n += PixelAt(Face(button, face), x, y) == color;
+            for (int x = 0; x < 75; ++x)
+                n += PixelAt(Face(button, face), x, y) == color;
         return n;
     };
     EXPECT_GT(count(0, 0x000000), 0) << "black caption";
@@ -97,17 +148,40 @@ TEST_F(PushButtonTest, FaceImagesShowTheAtlasCellsAndTheCaptionColours) {
     EXPECT_GT(count(3, DisabledTextColor), 0) << "grey caption in the disabled face";
 }
 
-TEST_F(PushButtonTest, FocusRectangleFollowsTheFocusInAllFaces) {
+TEST_F(PushButtonTest, FocusRectangleIsADottedRingInEveryFaceOnlyWhileFocused) {
     SetFocus(form);
-    const COLORREF unfocused = PixelAt(Face(button, 1), 2, 11);
-    SetFocus(button);
+    std::vector<Image> unfocused;
     for (int i = 0; i < 4; ++i)
-        EXPECT_NE(PixelAt(Face(button, i), 2, 11) == PixelAt(Face(button, i), 3, 11) &&
-                      PixelAt(Face(button, i), 2, 11) == PixelAt(Face(button, i), 2, 12),
-                  true)
-            << "a dotted line along the focus rectangle, face " << i;
+        unfocused.push_back(FacePixels(button, i));
+    SetFocus(button);
+    // The ring (2, 2, W - 2, H - 2): its outermost pixels lie on these rows and columns.
+    const int left = 2, top = 2, right = W - 3, bottom = H - 3;
+    for (int i = 0; i < 4; ++i) {
+        const Image focused = FacePixels(button, i);
+        int offRing = 0, onTop = 0, onBottom = 0, onLeft = 0, onRight = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                if (focused[y * W + x] == unfocused[i][y * W + x]) continue;
+                const bool inside = x >= left && x <= right && y >= top && y <= bottom;
+                offRing += !(inside && (x == left || x == right || y == top || y == bottom));
+                onTop += inside && y == top;
+                onBottom += inside && y == bottom;
+                onLeft += inside && x == left;
+                onRight += inside && x == right;
+            }
+        EXPECT_EQ(offRing, 0) << "face " << i;
+        // Dotted: about every other pixel of each side changes, never all of them.
+        for (const auto& side : {std::pair<int, int>{onTop, right - left + 1},
+                                 std::pair<int, int>{onBottom, right - left + 1},
+                                 std::pair<int, int>{onLeft, bottom - top + 1},
+                                 std::pair<int, int>{onRight, bottom - top + 1}}) {
+            EXPECT_GE(side.first, side.second / 3) << "face " << i;
+            EXPECT_LT(side.first, side.second) << "face " << i;
+        }
+    }
     SetFocus(form);
-    EXPECT_EQ(PixelAt(Face(button, 1), 2, 11), unfocused);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(FacePixels(button, i), unfocused[i]) << "face " << i;
 }
 
 TEST_F(PushButtonTest, ResizeMakesNewFacesAndRegionAndDetachFreesThem) {
@@ -126,10 +200,14 @@ TEST_F(PushButtonTest, ResizeMakesNewFacesAndRegionAndDetachFreesThem) {
     }
     EXPECT_TRUE(RegionEquals(button, 101, 31));
     RemoveSkin(button);
-    for (HBITMAP bitmap : fresh) EXPECT_EQ(GetObjectType(bitmap), 0u);
+    for (HBITMAP bitmap : fresh)
+        EXPECT_EQ(GetObjectType(bitmap), 0u);
 }
 
 TEST_F(PushButtonTest, HoverFadeTakes86TicksAndReleaseFade66) {
+    UpdateWindow(button); // the normal face in full
+    const Image normal = FacePixels(button, 0), hot = FacePixels(button, 1);
+    ASSERT_EQ(DeviationFrom(button, normal), 0);
     RECT rect;
     GetWindowRect(button, &rect);
     SetCursorPos(rect.left + 10, rect.top + 10);
@@ -139,15 +217,25 @@ TEST_F(PushButtonTest, HoverFadeTakes86TicksAndReleaseFade66) {
     EXPECT_EQ(Prop(button, PropAlphaLevel), 0);
     EXPECT_NE(Prop(button, PropTimerId), 0);
 
+    // Each tick blends the hot face over the last frame: at 0, 3, ..., 33 in the first twelve.
+    Image frame = normal;
+    for (int i = 0; i < 12; ++i) {
+        Tick(button);
+        frame = Blend(frame, hot, 3 * i);
+    }
+    EXPECT_LE(DeviationFrom(button, frame), 2) << "an intermediate frame of the hover fade";
+    EXPECT_GT(DeviationFrom(button, hot), 10) << "about halfway to the hot face";
+
     const struct {
         UINT message;
         LONG start;
         int ticks;
-    } fades[] = {{0, 0, 86}, {WM_LBUTTONUP, 60, 66}};
+    } fades[] = {{0, 36, 86 - 12}, {WM_LBUTTONUP, 60, 66}};
     for (const auto& fade : fades) {
         if (fade.message) SendMessageA(button, fade.message, 0, MAKELPARAM(10, 10));
         EXPECT_EQ(Prop(button, PropAlphaLevel), fade.start);
-        for (int i = 1; i < fade.ticks; ++i) Tick(button);
+        for (int i = 1; i < fade.ticks; ++i)
+            Tick(button);
         EXPECT_EQ(Prop(button, PropAlphaLevel), 255) << "the last tick blends at 255";
         EXPECT_NE(Prop(button, PropTimerId), 0);
         Tick(button, 999); // any id is a fade tick
@@ -160,19 +248,38 @@ TEST_F(PushButtonTest, HoverFadeTakes86TicksAndReleaseFade66) {
     EXPECT_EQ(WindowPixel(button, 37, 12), PixelAt(Face(button, 0), 37, 12));
 }
 
-TEST_F(PushButtonTest, PressShowsThePressedFaceAtOnceAndLeaveFadesOut) {
-    SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-    EXPECT_EQ(Prop(button, PropOldState), StatePressed);
-    EXPECT_EQ(Prop(button, PropAlphaLevel), 0);
-    EXPECT_EQ(Prop(button, PropTimerId), 0);
-    EXPECT_EQ(WindowPixel(button, 37, 12), PixelAt(Face(button, 2), 37, 12));
+TEST_F(PushButtonTest, PressShowsThePressedFaceAtOnceAndLeaveBlendsTheHotFaceAt140) {
+    const struct {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+    } presses[] = {{"left button", WM_LBUTTONDOWN, MK_LBUTTON},
+                   {"double click", WM_LBUTTONDBLCLK, MK_LBUTTON},
+                   {"space bar", WM_KEYDOWN, VK_SPACE}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.name);
+        // In the middle of a hover fade.
+        InvalidateRect(button, nullptr, FALSE);
+        UpdateWindow(button);
+        SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+        Tick(button);
+        Tick(button);
+        SendMessageA(button, press.message, press.wParam, MAKELPARAM(10, 10));
+        EXPECT_EQ(Prop(button, PropOldState), StatePressed);
+        EXPECT_EQ(Prop(button, PropAlphaLevel), 0);
+        EXPECT_EQ(Prop(button, PropTimerId), 0);
+        // Read after the press: the button's own procedure gives it the focus.
+        const Image pressed = FacePixels(button, 2), hot = FacePixels(button, 1);
+        EXPECT_EQ(DeviationFrom(button, pressed), 0);
 
-    SendMessageA(button, WM_MOUSELEAVE, 0, 0);
-    EXPECT_EQ(Prop(button, PropOldState), StateNormal);
-    EXPECT_EQ(Prop(button, PropAlphaLevel), 0);
-    EXPECT_NE(Prop(button, PropTimerId), 0);
+        SendMessageA(button, WM_MOUSELEAVE, 0, 0);
+        EXPECT_LE(DeviationFrom(button, Blend(pressed, hot, 140)), 1);
+        EXPECT_EQ(Prop(button, PropOldState), StateNormal);
+        EXPECT_EQ(Prop(button, PropAlphaLevel), 0);
+        EXPECT_NE(Prop(button, PropTimerId), 0);
+    }
 
-    // Other keys change nothing; the space bar presses and releases.
+    // Other keys change nothing; the space bar's release fades the normal face in from 0.
     SendMessageA(button, WM_KEYDOWN, 'A', 0);
     EXPECT_EQ(Prop(button, PropOldState), StateNormal);
     SendMessageA(button, WM_KEYDOWN, VK_SPACE, 0);
@@ -200,7 +307,8 @@ TEST_F(PushButtonTest, MoveOutsideWhileTrackedShowsTheFaceAt255UntilTheNextTick)
 
 TEST_F(PushButtonTest, PaintEndsTheFadeAndShowsTheCurrentFaceInFull) {
     SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
-    for (int i = 0; i < 5; ++i) Tick(button);
+    for (int i = 0; i < 5; ++i)
+        Tick(button);
     InvalidateRect(button, nullptr, FALSE);
     UpdateWindow(button);
     EXPECT_EQ(Prop(button, PropTimerId), 0);
