@@ -129,23 +129,47 @@ TEST_F(PushButtonTest, OnlyPushLikeTypesAreSwitchedToOwnerDrawAndAllGetFacesAndR
     }
 }
 
-TEST_F(PushButtonTest, FaceImagesShowTheAtlasCellsAndTheCaptionColours) {
+TEST_F(PushButtonTest, FaceImagesShowTheAtlasCellsAndTheCaptionInTheButtonsFont) {
     // Row 0, column 3 of every cell is the frame; the disabled cell's frame is paler.
     EXPECT_EQ(PixelAt(Face(button, 0), 37, 0), 0xD58F1Bu);
     EXPECT_EQ(PixelAt(Face(button, 3), 37, 0), 0xE8C387u);
     // Corners are copied 1:1 from the cell.
     EXPECT_EQ(PixelAt(Face(button, 0), 0, 0), PixelAt(ButtonFaceAtlas, 0, 0));
     EXPECT_EQ(PixelAt(Face(button, 2), 74, 22), PixelAt(ButtonFaceAtlas, 6, 62));
-    auto count = [&](int face, COLORREF color) {
-        int n = 0;
-        for (int y = 0; y < 23; ++y)
-            for (int x = 0; x < 75; ++x)
-                n += PixelAt(Face(button, face), x, y) == color;
-        return n;
-    };
-    EXPECT_GT(count(0, 0x000000), 0) << "black caption";
-    EXPECT_EQ(count(0, DisabledTextColor), 0);
-    EXPECT_GT(count(3, DisabledTextColor), 0) << "grey caption in the disabled face";
+    // Each face is its bare self with the caption drawn in the button's own font, centred in
+    // (2, 2, W - 2, H - 2): black, grey in the disabled face.
+    HFONT font = CreateFontA(-15, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0,
+                             0, "Tahoma");
+    SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SetWindowTextA(button, "");
+    RenderButtonFaces(button);
+    std::vector<Image> bare, expected;
+    for (int i = 0; i < 4; ++i) {
+        HDC copy = CreateCompatibleDC(Face(button, i));
+        HBITMAP bitmap = CreateCompatibleBitmap(Face(button, i), W, H);
+        HGDIOBJ oldBitmap = SelectObject(copy, bitmap);
+        BitBlt(copy, 0, 0, W, H, Face(button, i), 0, 0, SRCCOPY);
+        bare.push_back(Pixels(copy));
+        HGDIOBJ oldFont = SelectObject(copy, font);
+        SetBkMode(copy, TRANSPARENT);
+        SetTextColor(copy, i == StateDisabled ? DisabledTextColor : 0);
+        RECT rect = {2, 2, W - 2, H - 2};
+        DrawTextA(copy, "Press", -1, &rect,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        expected.push_back(Pixels(copy));
+        SelectObject(copy, oldFont);
+        SelectObject(copy, oldBitmap);
+        DeleteDC(copy);
+        DeleteObject(bitmap);
+    }
+    SetWindowTextA(button, "Press");
+    RenderButtonFaces(button);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(expected[i], bare[i]);
+        EXPECT_EQ(FacePixels(button, i), expected[i]) << "face " << i;
+    }
+    RemoveSkin(button); // the faces hold the font until they are freed
+    DeleteObject(font);
 }
 
 TEST_F(PushButtonTest, FocusRectangleIsADottedRingInEveryFaceOnlyWhileFocused) {
