@@ -19,9 +19,9 @@ using testing_support::PixelAt;
 
 namespace {
 
-const char* const AllKeys[] = {"PROCADDR", "HDC0", "HDC1", "HDC2", "HDC3", "BMP0", "BMP1",
-                               "BMP2", "BMP3", "OLDSTYLE", "MOUSEFLAG", "TIMERID", "OLDSTATE",
-                               "ALPHALEVEL", "HDINDEX", "HMINDEX"};
+const char* const AllKeys[] = {
+    "PROCADDR", "HDC0",     "HDC1",      "HDC2",    "HDC3",     "BMP0",       "BMP1",    "BMP2",
+    "BMP3",     "OLDSTYLE", "MOUSEFLAG", "TIMERID", "OLDSTATE", "ALPHALEVEL", "HDINDEX", "HMINDEX"};
 
 std::vector<std::string> KeysOf(HWND window) {
     std::vector<std::string> keys;
@@ -73,10 +73,9 @@ TEST_F(AttachTest, EachFamilyGetsItsPropertySetAndLosesItAtDetach) {
     testing_support::RegisterForeignClass("ThunderRT6CheckBox", "Button", BS_AUTOCHECKBOX);
     testing_support::RegisterForeignClass("ProgressBar20WndClass", "msctls_progress32");
     testing_support::RegisterForeignClass("ApexGridOleDB", "ListBox");
-    const std::vector<std::string> buttonKeys = {"HDC0", "BMP0", "HDC1", "BMP1", "HDC2",
-                                                 "BMP2", "HDC3", "BMP3", "OLDSTYLE",
-                                                 "MOUSEFLAG", "TIMERID", "OLDSTATE",
-                                                 "ALPHALEVEL", "PROCADDR"};
+    const std::vector<std::string> buttonKeys = {
+        "HDC0", "BMP0",     "HDC1",      "BMP1",    "HDC2",     "BMP2",       "HDC3",
+        "BMP3", "OLDSTYLE", "MOUSEFLAG", "TIMERID", "OLDSTATE", "ALPHALEVEL", "PROCADDR"};
     const FamilyKeysCase cases[] = {
         {"Button", nullptr, BS_PUSHBUTTON, buttonKeys},
         {"BUTTON", nullptr, BS_CHECKBOX, buttonKeys}, // any button type, any case
@@ -192,10 +191,12 @@ TEST_F(AttachTest, LastDetachFreesAtlasesAndFacesAndTheNextBuildHasTheSamePixels
     HDC atlases[] = {ButtonFaceAtlas, ComboButtonAtlas, CheckGlyphAtlas, OptionCircleAtlas,
                      HeaderItemAtlas};
     HGDIOBJ atlasBitmaps[5];
-    for (int i = 0; i < 5; ++i) atlasBitmaps[i] = GetCurrentObject(atlases[i], OBJ_BITMAP);
+    for (int i = 0; i < 5; ++i)
+        atlasBitmaps[i] = GetCurrentObject(atlases[i], OBJ_BITMAP);
     std::vector<COLORREF> firstPixels;
     for (int y = 0; y < 84; ++y)
-        for (int x = 0; x < 7; ++x) firstPixels.push_back(PixelAt(ButtonFaceAtlas, x, y));
+        for (int x = 0; x < 7; ++x)
+            firstPixels.push_back(PixelAt(ButtonFaceAtlas, x, y));
     HGDIOBJ faces[8];
     for (int i = 0; i < 4; ++i) {
         faces[i] = GetPropA(button, ("HDC" + std::to_string(i)).c_str());
@@ -211,13 +212,15 @@ TEST_F(AttachTest, LastDetachFreesAtlasesAndFacesAndTheNextBuildHasTheSamePixels
         EXPECT_EQ(GetObjectType(atlases[i]), 0u) << "atlas " << i;
         EXPECT_EQ(GetObjectType(atlasBitmaps[i]), 0u) << "atlas bitmap " << i;
     }
-    for (HGDIOBJ face : faces) EXPECT_EQ(GetObjectType(face), 0u);
+    for (HGDIOBJ face : faces)
+        EXPECT_EQ(GetObjectType(face), 0u);
 
     ASSERT_EQ(ApplySkin(form), 1);
     EXPECT_TRUE(SkinInitialised);
     std::vector<COLORREF> secondPixels;
     for (int y = 0; y < 84; ++y)
-        for (int x = 0; x < 7; ++x) secondPixels.push_back(PixelAt(ButtonFaceAtlas, x, y));
+        for (int x = 0; x < 7; ++x)
+            secondPixels.push_back(PixelAt(ButtonFaceAtlas, x, y));
     EXPECT_EQ(firstPixels, secondPixels);
 }
 

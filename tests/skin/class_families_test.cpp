@@ -57,9 +57,9 @@ TEST(ClassFamilies, PlatformClassesSortWhateverTheCaseTheyReport) {
     const struct {
         const char* className;
         ClassFamily family;
-    } cases[] = {{"Button", ClassFamily::Button}, {"button", ClassFamily::Button},
+    } cases[] = {{"Button", ClassFamily::Button},      {"button", ClassFamily::Button},
                  {"SysHeader32", ClassFamily::Header}, {"ComboBox", ClassFamily::Combo},
-                 {"COMBOBOX", ClassFamily::Combo}, {"#32770", ClassFamily::Form},
+                 {"COMBOBOX", ClassFamily::Combo},     {"#32770", ClassFamily::Form},
                  {"Static", ClassFamily::None}};
     HWND parent = MakeWindow("Static");
     for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 #include "skin/engine_state.h"
 #include "skin/properties.h"
 #include "skin/skin.h"
+#include "tests/skin/recorder.h"
 #include "tests/support/gdi_headroom.h"
 #include "tests/support/test_windows.h"
 #include "tests/support/windows.h"
@@ -44,7 +45,10 @@ bool RegionEquals(HWND window, int right, int bottom) {
     DeleteObject(expected);
     return equal;
 }
-void Tick(HWND button, WPARAM id = 1) { SendMessageA(button, WM_TIMER, id, 0); }
+// The id of every fade timer, written out rather than taken from the engine.
+constexpr LONG FadeTimer = 1;
+
+void Tick(HWND button, WPARAM id = FadeTimer) { SendMessageA(button, WM_TIMER, id, 0); }
 
 // The fixture button's size.
 constexpr int W = 75, H = 23;
@@ -312,6 +316,51 @@ TEST_F(PushButtonTest, PressShowsThePressedFaceAtOnceAndLeaveBlendsTheHotFaceAt1
     EXPECT_EQ(Prop(button, PropOldState), StateNormal);
     EXPECT_EQ(Prop(button, PropAlphaLevel), 0);
     EXPECT_NE(Prop(button, PropTimerId), 0);
+}
+
+// The button's state machine as read at one moment.
+struct Reading {
+    UINT when; // the message that was arriving
+    LONG state;
+    LONG alpha;
+    LONG timer;
+};
+bool operator==(const Reading& a, const Reading& b) {
+    return a.when == b.when && a.state == b.state && a.alpha == b.alpha && a.timer == b.timer;
+}
+std::ostream& operator<<(std::ostream& out, const Reading& r) {
+    return out << "{0x" << std::hex << r.when << std::dec << ", state " << r.state << ", alpha "
+               << r.alpha << ", timer " << r.timer << "}";
+}
+HWND ReadButton = nullptr;
+std::vector<Reading> Readings;
+Reading ReadNow(UINT when) {
+    return {when, Prop(ReadButton, PropOldState), Prop(ReadButton, PropAlphaLevel),
+            Prop(ReadButton, PropTimerId)};
+}
+
+TEST_F(PushButtonTest, ReleaseFinishesAfterTheClickAndBeforeTheToggleSweep) {
+    testing_support::RegisterForeignClass("ThunderCheckBox", "Button", BS_AUTOCHECKBOX);
+    HWND toggle = CreateChild(form, "ThunderCheckBox", 0, 120, 60, 100, 20, "box");
+    skin_tests::InstallRecorder(toggle); // under the engine: sees the sweep's check-state query
+    ApplySkin(toggle);
+    skin_tests::InstallRecorder(form); // over the engine: sees the click notification
+    ReadButton = button;
+    Readings.clear();
+    skin_tests::RecorderObserver = [](const skin_tests::RecordedMessage& m) {
+        if ((m.message == WM_COMMAND && HIWORD(m.wParam) == BN_CLICKED) || m.message == BM_GETCHECK)
+            Readings.push_back(ReadNow(m.message));
+    };
+    SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    Readings.clear();
+    SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    skin_tests::RecorderObserver = nullptr;
+    const std::vector<Reading> expected = {
+        {WM_COMMAND, StatePressed, 0, 0},          // the click: still as the press left it
+        {BM_GETCHECK, StateNormal, 60, FadeTimer}, // the sweep: the release is done
+    };
+    EXPECT_EQ(Readings, expected);
+    EXPECT_EQ(ReadNow(0), (Reading{0, StateNormal, 60, FadeTimer}));
 }
 
 TEST_F(PushButtonTest, MoveOutsideWhileTrackedShowsTheFaceAt255UntilTheNextTick) {
