@@ -409,12 +409,28 @@ TEST_F(PushButtonTest, DisabledButtonShowsTheDisabledFaceWhateverItsState) {
     EXPECT_EQ(Prop(disabled, PropOldState), StateDisabled);
 }
 
-TEST_F(PushButtonTest, FadeTimerStartsOnceAndStopsOnlyWhenRunning) {
+TEST_F(PushButtonTest, FadeTimerIsWindowTimerOneEvery15MsStartedOnceAndStoppedOnlyWhenRunning) {
+    SetCursorPos(0, 0); // no real pointer moves over the button while the fade runs
+    testing_support::PumpMessages(50);
     EXPECT_EQ(StopFadeTimer(button), 0);
-    EXPECT_EQ(StartFadeTimer(button), FadeTimerId);
+    EXPECT_EQ(StartFadeTimer(button), static_cast<UINT_PTR>(FadeTimer));
+    EXPECT_EQ(Prop(button, PropTimerId), FadeTimer);
     EXPECT_EQ(StartFadeTimer(button), 0u) << "a running fade keeps its timer";
+
+    // The platform does not tell a timer's period: count the ticks over a known time. Ticks
+    // never come faster than the period, and late ones are not made up for.
+    constexpr DWORD span = 600, period = 15;
+    SetPropA(button, PropAlphaLevel, nullptr);
+    testing_support::PumpMessages(span);
+    const LONG ticks = Prop(button, PropAlphaLevel) / 3;
+    EXPECT_LE(ticks, static_cast<LONG>(span / period + 1));
+    EXPECT_GE(ticks, static_cast<LONG>(span / period * 8 / 10));
+
     EXPECT_NE(StopFadeTimer(button), 0);
     EXPECT_EQ(Prop(button, PropTimerId), 0);
+    SetPropA(button, PropAlphaLevel, nullptr);
+    testing_support::PumpMessages(60);
+    EXPECT_EQ(Prop(button, PropAlphaLevel), 0) << "no tick after the stop";
 }
 
 TEST_F(PushButtonTest, CyclesBeyondTheGdiHeadroomLeakNothing) {
