@@ -99,7 +99,7 @@ class PushButtonTest : public ::testing::Test {
   protected:
     void SetUp() override {
         form = CreateTestForm(300, 200);
-        button = CreateChild(form, "Button", BS_PUSHBUTTON, 20, 20, 75, 23, "Press");
+        button = CreateChild(form, "Button", BS_PUSHBUTTON, 20, 20, W, H, "Press");
         ApplySkin(form);
     }
     void TearDown() override {

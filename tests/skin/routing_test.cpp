@@ -47,23 +47,16 @@ TEST_F(RoutingTest, EveryRoutedMessageReachesThePreviousProcedureUnchanged) {
         WPARAM wParam;
         LPARAM lParam;
     } routed[] = {
-        {WM_SIZE, 0, MAKELPARAM(50, 20)},
-        {WM_ACTIVATE, WA_INACTIVE, 0},
-        {WM_SETFOCUS, 0x1234, 0},
-        {WM_KILLFOCUS, 0x4321, 0},
-        {WM_ENABLE, 1, 0},
-        {WM_PAINT, 0, 0},
+        {WM_SIZE, 0, MAKELPARAM(50, 20)},  {WM_ACTIVATE, WA_INACTIVE, 0},
+        {WM_SETFOCUS, 0x1234, 0},          {WM_KILLFOCUS, 0x4321, 0},
+        {WM_ENABLE, 1, 0},                 {WM_PAINT, 0, 0},
         {WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position)},
-        {WM_NCPAINT, 1, 0},
-        {WM_KEYDOWN, VK_SPACE, 0x00390001},
+        {WM_NCPAINT, 1, 0},                {WM_KEYDOWN, VK_SPACE, 0x00390001},
         {WM_KEYUP, 'A', static_cast<LPARAM>(0xC01E0001)},
-        {WM_TIMER, 77, 0},
-        {WM_ENTERIDLE, MSGF_MENU, 0},
-        {WM_CTLCOLORLISTBOX, 0x99, 0},
-        {WM_MOUSEMOVE, MK_SHIFT, MAKELPARAM(3, 4)},
+        {WM_TIMER, 77, 0},                 {WM_ENTERIDLE, MSGF_MENU, 0},
+        {WM_CTLCOLORLISTBOX, 0x99, 0},     {WM_MOUSEMOVE, MK_SHIFT, MAKELPARAM(3, 4)},
         {WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6)},
-        {WM_LBUTTONUP, 0, MAKELPARAM(7, 8)},
-        {WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(1, 2)},
+        {WM_LBUTTONUP, 0, MAKELPARAM(7, 8)}, {WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(1, 2)},
         {WM_MOUSELEAVE, 0, 0},
         // outside the table
         {WM_SETTEXT, 0, reinterpret_cast<LPARAM>("text")},
@@ -98,8 +91,7 @@ TEST_F(RoutingTest, DrawnPushButtonPaintsAloneAndAnswersZero) {
 TEST_F(RoutingTest, DestroyDetachesTheFormAndItsChildrenBeforeTheyHandleIt) {
     HWND frame = CreateChild(form, "Static", 0, 0, 0, 100, 100);
     HWND button = CreateChild(frame, "Button", BS_PUSHBUTTON, 10, 10, 60, 20, "x");
-    for (HWND w : {form, frame, button})
-        InstallRecorder(w);
+    for (HWND w : {form, frame, button}) InstallRecorder(w);
     ApplySkin(form);
     ASSERT_EQ(AttachedWindowCount, 3);
     DestroyWindow(form);
@@ -118,8 +110,8 @@ TEST_F(RoutingTest, ActivationAttachesOwnedPopupsAndFormsButNotStrangers) {
     // Hidden, so that no real activation change takes it over before the test does.
     HWND otherForm = CreateWindowExA(0, "Form", "other form", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50,
                                      nullptr, nullptr, nullptr, nullptr);
-    HWND ownedPopup = CreateWindowExA(0, "Static", "owned", WS_POPUP, 0, 0, 20, 20, form, nullptr,
-                                      nullptr, nullptr);
+    HWND ownedPopup = CreateWindowExA(0, "Static", "owned", WS_POPUP, 0, 0, 20, 20, form,
+                                      nullptr, nullptr, nullptr);
     HWND stranger = CreateWindowExA(0, "Static", "stranger", WS_POPUP, 0, 0, 20, 20, nullptr,
                                     nullptr, nullptr, nullptr);
     const LONG count = AttachedWindowCount;
@@ -134,15 +126,14 @@ TEST_F(RoutingTest, ActivationAttachesOwnedPopupsAndFormsButNotStrangers) {
     EXPECT_EQ(AttachedWindowCount, count + 2);
     SendMessageA(form, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(otherForm));
     EXPECT_EQ(AttachedWindowCount, count + 2) << "attached already: nothing changes";
-    for (HWND w : {otherForm, ownedPopup, stranger})
-        DestroyWindow(w);
+    for (HWND w : {otherForm, ownedPopup, stranger}) DestroyWindow(w);
 }
 
 TEST_F(RoutingTest, IdleAndListColourMessagesAttachTheNamedWindow) {
     ApplySkin(form);
     for (UINT message : {static_cast<UINT>(WM_ENTERIDLE), static_cast<UINT>(WM_CTLCOLORLISTBOX)}) {
-        HWND named = CreateWindowExA(0, "Static", "named", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr,
-                                     nullptr, nullptr);
+        HWND named = CreateWindowExA(0, "Static", "named", WS_POPUP, 0, 0, 20, 20, nullptr,
+                                     nullptr, nullptr, nullptr);
         const LONG count = AttachedWindowCount;
         SendMessageA(form, message, 0, 0);
         EXPECT_EQ(AttachedWindowCount, count);
@@ -159,8 +150,8 @@ TEST_F(RoutingTest, WindowsOfAnotherProcessAreLeftExactlyAsTheyWere) {
     owner = owner.substr(0, owner.find_last_of('\\') + 1) + "foreign_window_owner.exe";
     STARTUPINFOA startup = {sizeof startup};
     PROCESS_INFORMATION process = {};
-    ASSERT_TRUE(CreateProcessA(owner.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &startup, &process))
+    ASSERT_TRUE(CreateProcessA(owner.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &process))
         << owner;
     HWND foreign = nullptr;
     for (int i = 0; i < 200 && !foreign; ++i) {
