@@ -19,12 +19,14 @@ void PumpForms(DWORD ms = 0);
 void MovePointer(HWND window, POINT client);
 // A real left click at a point of a window's client area.
 void LeftClick(HWND window, POINT client);
+// A real left press at one point and release at another, the pointer moving between them.
+void LeftDrag(HWND window, POINT from, POINT to);
 // A real key press and release.
 void PressKey(WORD key);
 
 // The centre of a child window, in the client coordinates of `window`.
 POINT OverControl(HWND window, HWND control);
-POINT CentreOf(const RECT &r);
+POINT CentreOf(const RECT& r);
 
 // A window's rectangle in its parent's client coordinates (screen coordinates for top-levels).
 RECT PlaceOf(HWND window);
@@ -33,7 +35,7 @@ std::wstring TextOf(HWND window);
 std::wstring ClassOf(HWND window);
 LOGFONTW LogFontOf(HFONT font);
 // How many pixels of a colour lie in a rectangle of the window's client area.
-int CountPixels(HWND window, const RECT &client, COLORREF color);
+int CountPixels(HWND window, const RECT& client, COLORREF color);
 bool QuitPosted(); // a WM_QUIT waits in the queue (it is left there)
 
 // Unloads both windows (the about window first: its unload shows the main window) and takes
@@ -46,7 +48,7 @@ class AppTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
     HWND Main() const;
-    HWND Control(const char *name) const;
+    HWND Control(const char* name) const;
 };
 
 struct SeenBox {
@@ -65,9 +67,9 @@ class BoxWatcher {
   public:
     BoxWatcher();
     ~BoxWatcher();
-    BoxWatcher(const BoxWatcher &) = delete;
-    BoxWatcher &operator=(const BoxWatcher &) = delete;
-    const std::vector<SeenBox> &Seen() const { return seen_; }
+    BoxWatcher(const BoxWatcher&) = delete;
+    BoxWatcher& operator=(const BoxWatcher&) = delete;
+    const std::vector<SeenBox>& Seen() const { return seen_; }
     std::function<void()> onTick;
 
   private:

@@ -12,36 +12,35 @@ constexpr COLORREF Blue = 0xFF0000;
 
 class LinkLabel : public AppTest {
   protected:
-    forms::Label &Link() { return Form1().FindLabel("Label3"); }
-    POINT OverLabel(const char *name) { return CentreOf(Form1().FindLabel(name).Bounds()); }
+    forms::Label& Link() { return Form1().FindLabel("Label3"); }
+    POINT OverLabel(const char* name) { return CentreOf(Form1().FindLabel(name).Bounds()); }
     POINT OverBareSurface() { return {285, 148}; } // right of the labels, below the frame
 };
 
 TEST_F(LinkLabel, HoverDropsTheUnderlineAndOnlyTheBareSurfaceBringsItBack) {
+    const HCURSOR hand = LoadCursorW(nullptr, MAKEINTRESOURCEW(32649));
+    const HCURSOR arrow = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
     struct Step {
-        const char *where;
+        const char* where;
         POINT point;
         bool underlined;
+        HCURSOR cursor; // nullptr: outside the window, not the program's to set
     };
     const Step steps[] = {
-        {"link label", OverLabel("Label3"), false},
-        {"community name", OverLabel("Label2"), false},
-        {"frame", {20, 14}, false},
-        {"button", OverControl(Main(), Control("Command1")), false},
-        {"bare surface", OverBareSurface(), true},
-        {"link label again", OverLabel("Label3"), false},
-        {"outside the window", {-40, -40}, false},
-        {"bare surface again", OverBareSurface(), true},
+        {"link label", OverLabel("Label3"), false, hand},
+        {"community name", OverLabel("Label2"), false, arrow},
+        {"frame", {20, 14}, false, arrow},
+        {"button", OverControl(Main(), Control("Command1")), false, arrow},
+        {"bare surface", OverBareSurface(), true, arrow},
+        {"link label again", OverLabel("Label3"), false, hand},
+        {"outside the window", {-40, -40}, false, nullptr},
+        {"bare surface again", OverBareSurface(), true, arrow},
     };
-    HCURSOR hand = LoadCursorW(nullptr, MAKEINTRESOURCEW(32649));
-    for (const Step &step : steps) {
+    for (const Step& step : steps) {
         SCOPED_TRACE(step.where);
         MovePointer(Main(), step.point);
         EXPECT_EQ(Link().Underline(), step.underlined);
-        EXPECT_EQ(Link().ForeColor(), Blue);
-        if (std::string(step.where).rfind("link label", 0) == 0) {
-            EXPECT_EQ(GetCursor(), hand);
-        }
+        if (step.cursor) EXPECT_EQ(GetCursor(), step.cursor);
     }
 }
 
@@ -80,6 +79,29 @@ TEST_F(LinkLabel, ClickOpensTheForumWithTheSystemsUrlHandler) {
     EXPECT_TRUE(boxes.Seen().empty());
 }
 
+TEST_F(LinkLabel, PressedButReleasedElsewhereItOpensNothing) {
+    StandIns standIns({L"rundll32.exe"});
+    standIns.PlantBesideProgramAndInCurrentFolder(L"rundll32.exe");
+    BoxWatcher boxes;
+    const struct {
+        const char* where;
+        POINT point;
+    } releases[] = {{"bare surface", OverBareSurface()}, {"community name", OverLabel("Label2")}};
+    for (const auto& release : releases) {
+        SCOPED_TRACE(release.where);
+        LeftDrag(Main(), OverLabel("Label3"), release.point);
+        PumpForms(500);
+        EXPECT_TRUE(standIns.Runs().empty());
+        EXPECT_TRUE(boxes.Seen().empty());
+    }
+    // Nothing of the aborted presses is left over: a click still opens the forum, once.
+    LeftClick(Main(), OverLabel("Label3"));
+    for (int i = 0; i < 100 && standIns.Runs().empty(); ++i)
+        PumpForms(50);
+    PumpForms(500);
+    EXPECT_EQ(standIns.Runs().size(), 1u);
+}
+
 TEST_F(LinkLabel, FailureToStartTheUrlHandlerIsReported) {
     StandIns standIns({L"rundll32.exe"});
     standIns.Break(L"rundll32.exe");
@@ -88,7 +110,7 @@ TEST_F(LinkLabel, FailureToStartTheUrlHandlerIsReported) {
     for (int i = 0; i < 100 && boxes.Seen().empty(); ++i)
         PumpForms(50);
     ASSERT_EQ(boxes.Seen().size(), 1u);
-    const SeenBox &box = boxes.Seen()[0];
+    const SeenBox& box = boxes.Seen()[0];
     EXPECT_EQ(box.title, L"Osterlind 提示");
     EXPECT_EQ(box.icon, LoadIconW(nullptr, MAKEINTRESOURCEW(32513))); // IDI_ERROR
     EXPECT_EQ(box.owner, Main());

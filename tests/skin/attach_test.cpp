@@ -61,6 +61,13 @@ class AttachTest : public ::testing::Test {
     HWND form = nullptr;
 };
 
+// The values that attach gives the keys of fixed start; for the keys a family has at all.
+const struct {
+    const char* key;
+    LONG value;
+} InitialValues[] = {{"MOUSEFLAG", 0},  {"TIMERID", 0},  {"OLDSTATE", 0},
+                     {"ALPHALEVEL", 0}, {"HDINDEX", -1}, {"HMINDEX", -1}};
+
 struct FamilyKeysCase {
     const char* className;
     const char* baseClass;
@@ -70,6 +77,7 @@ struct FamilyKeysCase {
 
 TEST_F(AttachTest, EachFamilyGetsItsPropertySetAndLosesItAtDetach) {
     testing_support::RegisterForeignClass("ThunderRT6CheckBox", "Button", BS_AUTOCHECKBOX);
+    testing_support::RegisterForeignClass("ThunderOptionButton", "Button", BS_AUTORADIOBUTTON);
     testing_support::RegisterForeignClass("ProgressBar20WndClass", "msctls_progress32");
     testing_support::RegisterForeignClass("ApexGridOleDB", "ListBox");
     const std::vector<std::string> buttonKeys = {
@@ -79,6 +87,7 @@ TEST_F(AttachTest, EachFamilyGetsItsPropertySetAndLosesItAtDetach) {
         {"Button", nullptr, BS_PUSHBUTTON, buttonKeys},
         {"BUTTON", nullptr, BS_CHECKBOX, buttonKeys}, // any button type, any case
         {"ThunderRT6CheckBox", nullptr, 0, {"MOUSEFLAG", "OLDSTATE", "PROCADDR"}},
+        {"ThunderOptionButton", nullptr, 0, {"MOUSEFLAG", "OLDSTATE", "PROCADDR"}},
         {"ComboBox", nullptr, CBS_DROPDOWNLIST, {"MOUSEFLAG", "OLDSTATE", "PROCADDR"}},
         {"SysHeader32", nullptr, 0, {"MOUSEFLAG", "HDINDEX", "HMINDEX", "PROCADDR"}},
         {"ProgressBar20WndClass", nullptr, 0, {"PROCADDR"}},
@@ -90,17 +99,26 @@ TEST_F(AttachTest, EachFamilyGetsItsPropertySetAndLosesItAtDetach) {
     for (const FamilyKeysCase& c : cases) {
         HWND control = CreateChild(form, c.className, c.style, 10, 10, 120, 24, "x");
         ASSERT_NE(control, nullptr) << c.className;
+        const LONG_PTR procedure = GetWindowLongPtrA(control, GWLP_WNDPROC);
         ASSERT_EQ(AttachSkin(control), 1) << c.className;
         std::vector<std::string> names = PropertyNames(control);
         std::sort(names.begin(), names.end());
         std::vector<std::string> expected = c.keys;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(names, expected) << c.className;
+        for (const auto& initial : InitialValues)
+            if (HasKey(control, initial.key))
+                EXPECT_EQ(
+                    static_cast<LONG>(reinterpret_cast<LONG_PTR>(GetPropA(control, initial.key))),
+                    initial.value)
+                    << c.className << " " << initial.key;
+        EXPECT_EQ(reinterpret_cast<LONG_PTR>(GetPropA(control, "PROCADDR")), procedure)
+            << c.className;
         EXPECT_EQ(DetachSkin(control), 1) << c.className;
         EXPECT_TRUE(PropertyNames(control).empty()) << c.className;
+        EXPECT_EQ(GetWindowLongPtrA(control, GWLP_WNDPROC), procedure) << c.className;
         DestroyWindow(control);
     }
-    EXPECT_EQ(GetPropA(GetDlgItem(form, 0), "PROCADDR"), nullptr);
     form = (DestroyWindow(form), nullptr);
     EXPECT_EQ(AttachedWindowCount, 0);
 }
@@ -240,10 +258,15 @@ TEST(MouseLeaveProbe, FindsExportsOfLoadedAndUnloadedModules) {
     EXPECT_TRUE(IsFunctionExported("TrackMouseEvent", "User32"));
     EXPECT_FALSE(IsFunctionExported("NoSuchExport", "User32"));
     EXPECT_FALSE(IsFunctionExported("TrackMouseEvent", "no_such_module_here"));
-    // A module loaded for the question is released again.
-    ASSERT_EQ(GetModuleHandleA("msimg32_notloaded_probe"), nullptr);
+    // A module loaded for the question is released again; one found loaded is kept.
+    ASSERT_EQ(GetModuleHandleA("shell32"), nullptr) << "the probe has to load it itself";
     EXPECT_TRUE(IsFunctionExported("SHGetFolderPathW", "shell32"));
     EXPECT_EQ(GetModuleHandleA("shell32"), nullptr);
+    HMODULE held = LoadLibraryA("shell32");
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(IsFunctionExported("SHGetFolderPathW", "shell32"));
+    EXPECT_EQ(GetModuleHandleA("shell32"), held);
+    FreeLibrary(held);
 }
 
 } // namespace

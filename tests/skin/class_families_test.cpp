@@ -15,12 +15,17 @@ struct FamilyCase {
 // Exact matches only; the grid family alone is a prefix pattern.
 const FamilyCase FamilyCases[] = {
     {"#32770", ClassFamily::Form, true},
+    {"thunderformdc", ClassFamily::Form, true},
+    {"thunderrt6formdc", ClassFamily::Form, true},
     {"form", ClassFamily::Form, true},
     {"forms", ClassFamily::Form, false},
     {"xform", ClassFamily::Form, false},
     {"button", ClassFamily::Button, true},
     {" button", ClassFamily::Button, false},
+    {"thundercommandbutton", ClassFamily::Button, true},
     {"thunderrt6commandbutton", ClassFamily::Button, true},
+    {"thundercombobox", ClassFamily::Combo, true},
+    {"thunderrt6combobox", ClassFamily::Combo, true},
     {"combobox", ClassFamily::Combo, true},
     {"combo", ClassFamily::Combo, true},
     {"combolbox", ClassFamily::Combo, false},
@@ -33,6 +38,7 @@ const FamilyCase FamilyCases[] = {
     {"thunderoptionbutton", ClassFamily::OptionButton, true},
     {"thunderdrivelistbox", ClassFamily::DriveList, true},
     {"progressbar20wndclass", ClassFamily::ProgressBar, true},
+    {"progressbarwndclass", ClassFamily::ProgressBar, true},
     {"apexgrid", ClassFamily::Grid, true},
     {"apexgridsomething", ClassFamily::Grid, true},
     {"xapexgrid", ClassFamily::Grid, false},
@@ -57,9 +63,9 @@ TEST(ClassFamilies, PlatformClassesSortWhateverTheCaseTheyReport) {
     const struct {
         const char* className;
         ClassFamily family;
-    } cases[] = {{"Button", ClassFamily::Button}, {"button", ClassFamily::Button},
+    } cases[] = {{"Button", ClassFamily::Button},      {"button", ClassFamily::Button},
                  {"SysHeader32", ClassFamily::Header}, {"ComboBox", ClassFamily::Combo},
-                 {"COMBOBOX", ClassFamily::Combo}, {"#32770", ClassFamily::Form},
+                 {"COMBOBOX", ClassFamily::Combo},     {"#32770", ClassFamily::Form},
                  {"Static", ClassFamily::None}};
     HWND parent = MakeWindow("Static");
     for (const auto& c : cases) {
@@ -87,26 +93,18 @@ TEST(ClassFamilies, TheOrderDecidesNothingButWhichFamiliesAreTested) {
 }
 
 TEST(ClassNameReader, ReadsAtMost254CharactersAndNothingForNoWindow) {
-    const std::string longName = std::string(300, 'A') + "Form";
+    // The longest name the platform registers: one character more than the reader takes.
+    const std::string longName = std::string(251, 'a') + "form";
     WNDCLASSA wc = {};
     wc.lpfnWndProc = DefWindowProcA;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = longName.c_str();
-    if (RegisterClassA(&wc)) {
-        HWND window = MakeWindow(longName.c_str());
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(GetWindowClassName(window), longName.substr(0, 254));
-        DestroyWindow(window);
-    } else {
-        // The platform refuses class names beyond 255 characters; the longest it takes
-        // still comes back whole up to the reader's limit.
-        const std::string name = std::string(250, 'b') + "form";
-        wc.lpszClassName = name.c_str();
-        ASSERT_NE(RegisterClassA(&wc), 0);
-        HWND window = MakeWindow(name.c_str());
-        EXPECT_EQ(GetWindowClassName(window), name.substr(0, 254));
-        DestroyWindow(window);
-    }
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    HWND window = MakeWindow(longName.c_str());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(GetWindowClassName(window), longName.substr(0, 254));
+    DestroyWindow(window);
+    UnregisterClassA(longName.c_str(), wc.hInstance);
     HWND gone = MakeWindow("Static");
     DestroyWindow(gone);
     EXPECT_EQ(GetWindowClassName(gone), "");

@@ -4,13 +4,18 @@
 #include "skin/engine_state.h"
 #include "skin/properties.h"
 #include "skin/skin.h"
+#include "tests/skin/recorder.h"
 #include "tests/support/gdi_headroom.h"
 #include "tests/support/test_windows.h"
 #include "tests/support/windows.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 using testing_support::CreateChild;
 using testing_support::CreateTestForm;
@@ -40,13 +45,61 @@ bool RegionEquals(HWND window, int right, int bottom) {
     DeleteObject(expected);
     return equal;
 }
-void Tick(HWND button, WPARAM id = FadeTimerId) { SendMessageA(button, WM_TIMER, id, 0); }
+// The id of every fade timer, written out rather than taken from the engine.
+constexpr LONG FadeTimer = 1;
+
+void Tick(HWND button, WPARAM id = FadeTimer) { SendMessageA(button, WM_TIMER, id, 0); }
+
+// The fixture button's size.
+constexpr int W = 75, H = 23;
+
+// An image as rows of COLORREFs, W x H.
+using Image = std::vector<COLORREF>;
+Image Pixels(HDC dc) {
+    Image image;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            image.push_back(PixelAt(dc, x, y));
+    return image;
+}
+Image FacePixels(HWND button, int i) { return Pixels(Face(button, i)); }
+
+// What a blend of `over` onto `under` at a constant alpha gives, channel by channel.
+Image Blend(const Image& under, const Image& over, int alpha) {
+    Image result(under.size());
+    for (std::size_t i = 0; i < under.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int u = (under[i] >> shift) & 0xFF, o = (over[i] >> shift) & 0xFF;
+            const int c = static_cast<int>(std::lround((o * alpha + u * (255 - alpha)) / 255.0));
+            result[i] |= static_cast<COLORREF>(c) << shift;
+        }
+    return result;
+}
+
+// The largest channel difference between the window and an image, over the pixels inside the
+// button's rounded region (the corners outside it are not the button's).
+int DeviationFrom(HWND button, const Image& expected) {
+    HRGN region = CreateRoundRectRgn(0, 0, W + 1, H + 1, 3, 3);
+    HDC dc = GetWindowDC(button);
+    int worst = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            if (!PtInRegion(region, x, y)) continue;
+            const COLORREF actual = PixelAt(dc, x, y), wanted = expected[y * W + x];
+            for (int shift = 0; shift < 24; shift += 8)
+                worst = std::max(worst, std::abs(static_cast<int>((actual >> shift) & 0xFF) -
+                                                 static_cast<int>((wanted >> shift) & 0xFF)));
+        }
+    ReleaseDC(button, dc);
+    DeleteObject(region);
+    return worst;
+}
 
 class PushButtonTest : public ::testing::Test {
   protected:
     void SetUp() override {
         form = CreateTestForm(300, 200);
-        button = CreateChild(form, "Button", BS_PUSHBUTTON, 20, 20, 75, 23, "Press");
+        button = CreateChild(form, "Button", BS_PUSHBUTTON, 20, 20, W, H, "Press");
         ApplySkin(form);
     }
     void TearDown() override {
@@ -68,7 +121,8 @@ TEST_F(PushButtonTest, OnlyPushLikeTypesAreSwitchedToOwnerDrawAndAllGetFacesAndR
         EXPECT_EQ(GetWindowLongPtrA(b, GWL_STYLE) & 0xF, drawn ? BS_OWNERDRAW : (before & 0xF))
             << type;
         EXPECT_EQ(Prop(b, PropOldStyle), before) << type;
-        for (int i = 0; i < 4; ++i) EXPECT_NE(Face(b, i), nullptr) << type;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NE(Face(b, i), nullptr) << type;
         EXPECT_TRUE(RegionEquals(b, 76, 24)) << type;
         RemoveSkin(b);
         EXPECT_EQ(GetWindowLongPtrA(b, GWL_STYLE), before) << type;
@@ -79,35 +133,83 @@ TEST_F(PushButtonTest, OnlyPushLikeTypesAreSwitchedToOwnerDrawAndAllGetFacesAndR
     }
 }
 
-TEST_F(PushButtonTest, FaceImagesShowTheAtlasCellsAndTheCaptionColours) {
+TEST_F(PushButtonTest, FaceImagesShowTheAtlasCellsAndTheCaptionInTheButtonsFont) {
     // Row 0, column 3 of every cell is the frame; the disabled cell's frame is paler.
     EXPECT_EQ(PixelAt(Face(button, 0), 37, 0), 0xD58F1Bu);
     EXPECT_EQ(PixelAt(Face(button, 3), 37, 0), 0xE8C387u);
     // Corners are copied 1:1 from the cell.
     EXPECT_EQ(PixelAt(Face(button, 0), 0, 0), PixelAt(ButtonFaceAtlas, 0, 0));
     EXPECT_EQ(PixelAt(Face(button, 2), 74, 22), PixelAt(ButtonFaceAtlas, 6, 62));
-    auto count = [&](int face, COLORREF color) {
-        int n = 0;
-        for (int y = 0; y < 23; ++y)
-            for (int x = 0; x < 75; ++x) n += PixelAt(Face(button, face), x, y) == color;
-        return n;
-    };
-    EXPECT_GT(count(0, 0x000000), 0) << "black caption";
-    EXPECT_EQ(count(0, DisabledTextColor), 0);
-    EXPECT_GT(count(3, DisabledTextColor), 0) << "grey caption in the disabled face";
+    // Each face is its bare self with the caption drawn in the button's own font, centred in
+    // (2, 2, W - 2, H - 2): black, grey in the disabled face.
+    HFONT font = CreateFontA(-15, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0,
+                             0, "Tahoma");
+    SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SetWindowTextA(button, "");
+    RenderButtonFaces(button);
+    std::vector<Image> bare, expected;
+    for (int i = 0; i < 4; ++i) {
+        HDC copy = CreateCompatibleDC(Face(button, i));
+        HBITMAP bitmap = CreateCompatibleBitmap(Face(button, i), W, H);
+        HGDIOBJ oldBitmap = SelectObject(copy, bitmap);
+        BitBlt(copy, 0, 0, W, H, Face(button, i), 0, 0, SRCCOPY);
+        bare.push_back(Pixels(copy));
+        HGDIOBJ oldFont = SelectObject(copy, font);
+        SetBkMode(copy, TRANSPARENT);
+        SetTextColor(copy, i == StateDisabled ? DisabledTextColor : 0);
+        RECT rect = {2, 2, W - 2, H - 2};
+        DrawTextA(copy, "Press", -1, &rect,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        expected.push_back(Pixels(copy));
+        SelectObject(copy, oldFont);
+        SelectObject(copy, oldBitmap);
+        DeleteDC(copy);
+        DeleteObject(bitmap);
+    }
+    SetWindowTextA(button, "Press");
+    RenderButtonFaces(button);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(expected[i], bare[i]);
+        EXPECT_EQ(FacePixels(button, i), expected[i]) << "face " << i;
+    }
+    RemoveSkin(button); // the faces hold the font until they are freed
+    DeleteObject(font);
 }
 
-TEST_F(PushButtonTest, FocusRectangleFollowsTheFocusInAllFaces) {
+TEST_F(PushButtonTest, FocusRectangleIsADottedRingInEveryFaceOnlyWhileFocused) {
     SetFocus(form);
-    const COLORREF unfocused = PixelAt(Face(button, 1), 2, 11);
-    SetFocus(button);
+    std::vector<Image> unfocused;
     for (int i = 0; i < 4; ++i)
-        EXPECT_NE(PixelAt(Face(button, i), 2, 11) == PixelAt(Face(button, i), 3, 11) &&
-                      PixelAt(Face(button, i), 2, 11) == PixelAt(Face(button, i), 2, 12),
-                  true)
-            << "a dotted line along the focus rectangle, face " << i;
+        unfocused.push_back(FacePixels(button, i));
+    SetFocus(button);
+    // The ring (2, 2, W - 2, H - 2): its outermost pixels lie on these rows and columns.
+    const int left = 2, top = 2, right = W - 3, bottom = H - 3;
+    for (int i = 0; i < 4; ++i) {
+        const Image focused = FacePixels(button, i);
+        int offRing = 0, onTop = 0, onBottom = 0, onLeft = 0, onRight = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                if (focused[y * W + x] == unfocused[i][y * W + x]) continue;
+                const bool inside = x >= left && x <= right && y >= top && y <= bottom;
+                offRing += !(inside && (x == left || x == right || y == top || y == bottom));
+                onTop += inside && y == top;
+                onBottom += inside && y == bottom;
+                onLeft += inside && x == left;
+                onRight += inside && x == right;
+            }
+        EXPECT_EQ(offRing, 0) << "face " << i;
+        // Dotted: about every other pixel of each side changes, never all of them.
+        for (const auto& side : {std::pair<int, int>{onTop, right - left + 1},
+                                 std::pair<int, int>{onBottom, right - left + 1},
+                                 std::pair<int, int>{onLeft, bottom - top + 1},
+                                 std::pair<int, int>{onRight, bottom - top + 1}}) {
+            EXPECT_GE(side.first, side.second / 3) << "face " << i;
+            EXPECT_LT(side.first, side.second) << "face " << i;
+        }
+    }
     SetFocus(form);
-    EXPECT_EQ(PixelAt(Face(button, 1), 2, 11), unfocused);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(FacePixels(button, i), unfocused[i]) << "face " << i;
 }
 
 TEST_F(PushButtonTest, ResizeMakesNewFacesAndRegionAndDetachFreesThem) {
@@ -126,10 +228,14 @@ TEST_F(PushButtonTest, ResizeMakesNewFacesAndRegionAndDetachFreesThem) {
     }
     EXPECT_TRUE(RegionEquals(button, 101, 31));
     RemoveSkin(button);
-    for (HBITMAP bitmap : fresh) EXPECT_EQ(GetObjectType(bitmap), 0u);
+    for (HBITMAP bitmap : fresh)
+        EXPECT_EQ(GetObjectType(bitmap), 0u);
 }
 
 TEST_F(PushButtonTest, HoverFadeTakes86TicksAndReleaseFade66) {
+    UpdateWindow(button); // the normal face in full
+    const Image normal = FacePixels(button, 0), hot = FacePixels(button, 1);
+    ASSERT_EQ(DeviationFrom(button, normal), 0);
     RECT rect;
     GetWindowRect(button, &rect);
     SetCursorPos(rect.left + 10, rect.top + 10);
@@ -139,15 +245,25 @@ TEST_F(PushButtonTest, HoverFadeTakes86TicksAndReleaseFade66) {
     EXPECT_EQ(Prop(button, PropAlphaLevel), 0);
     EXPECT_NE(Prop(button, PropTimerId), 0);
 
+    // Each tick blends the hot face over the last frame: at 0, 3, ..., 33 in the first twelve.
+    Image frame = normal;
+    for (int i = 0; i < 12; ++i) {
+        Tick(button);
+        frame = Blend(frame, hot, 3 * i);
+    }
+    EXPECT_LE(DeviationFrom(button, frame), 2) << "an intermediate frame of the hover fade";
+    EXPECT_GT(DeviationFrom(button, hot), 10) << "about halfway to the hot face";
+
     const struct {
         UINT message;
         LONG start;
         int ticks;
-    } fades[] = {{0, 0, 86}, {WM_LBUTTONUP, 60, 66}};
+    } fades[] = {{0, 36, 86 - 12}, {WM_LBUTTONUP, 60, 66}};
     for (const auto& fade : fades) {
         if (fade.message) SendMessageA(button, fade.message, 0, MAKELPARAM(10, 10));
         EXPECT_EQ(Prop(button, PropAlphaLevel), fade.start);
-        for (int i = 1; i < fade.ticks; ++i) Tick(button);
+        for (int i = 1; i < fade.ticks; ++i)
+            Tick(button);
         EXPECT_EQ(Prop(button, PropAlphaLevel), 255) << "the last tick blends at 255";
         EXPECT_NE(Prop(button, PropTimerId), 0);
         Tick(button, 999); // any id is a fade tick
@@ -160,19 +276,38 @@ TEST_F(PushButtonTest, HoverFadeTakes86TicksAndReleaseFade66) {
     EXPECT_EQ(WindowPixel(button, 37, 12), PixelAt(Face(button, 0), 37, 12));
 }
 
-TEST_F(PushButtonTest, PressShowsThePressedFaceAtOnceAndLeaveFadesOut) {
-    SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-    EXPECT_EQ(Prop(button, PropOldState), StatePressed);
-    EXPECT_EQ(Prop(button, PropAlphaLevel), 0);
-    EXPECT_EQ(Prop(button, PropTimerId), 0);
-    EXPECT_EQ(WindowPixel(button, 37, 12), PixelAt(Face(button, 2), 37, 12));
+TEST_F(PushButtonTest, PressShowsThePressedFaceAtOnceAndLeaveBlendsTheHotFaceAt140) {
+    const struct {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+    } presses[] = {{"left button", WM_LBUTTONDOWN, MK_LBUTTON},
+                   {"double click", WM_LBUTTONDBLCLK, MK_LBUTTON},
+                   {"space bar", WM_KEYDOWN, VK_SPACE}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.name);
+        // In the middle of a hover fade.
+        InvalidateRect(button, nullptr, FALSE);
+        UpdateWindow(button);
+        SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+        Tick(button);
+        Tick(button);
+        SendMessageA(button, press.message, press.wParam, MAKELPARAM(10, 10));
+        EXPECT_EQ(Prop(button, PropOldState), StatePressed);
+        EXPECT_EQ(Prop(button, PropAlphaLevel), 0);
+        EXPECT_EQ(Prop(button, PropTimerId), 0);
+        // Read after the press: the button's own procedure gives it the focus.
+        const Image pressed = FacePixels(button, 2), hot = FacePixels(button, 1);
+        EXPECT_EQ(DeviationFrom(button, pressed), 0);
 
-    SendMessageA(button, WM_MOUSELEAVE, 0, 0);
-    EXPECT_EQ(Prop(button, PropOldState), StateNormal);
-    EXPECT_EQ(Prop(button, PropAlphaLevel), 0);
-    EXPECT_NE(Prop(button, PropTimerId), 0);
+        SendMessageA(button, WM_MOUSELEAVE, 0, 0);
+        EXPECT_LE(DeviationFrom(button, Blend(pressed, hot, 140)), 1);
+        EXPECT_EQ(Prop(button, PropOldState), StateNormal);
+        EXPECT_EQ(Prop(button, PropAlphaLevel), 0);
+        EXPECT_NE(Prop(button, PropTimerId), 0);
+    }
 
-    // Other keys change nothing; the space bar presses and releases.
+    // Other keys change nothing; the space bar's release fades the normal face in from 0.
     SendMessageA(button, WM_KEYDOWN, 'A', 0);
     EXPECT_EQ(Prop(button, PropOldState), StateNormal);
     SendMessageA(button, WM_KEYDOWN, VK_SPACE, 0);
@@ -181,6 +316,51 @@ TEST_F(PushButtonTest, PressShowsThePressedFaceAtOnceAndLeaveFadesOut) {
     EXPECT_EQ(Prop(button, PropOldState), StateNormal);
     EXPECT_EQ(Prop(button, PropAlphaLevel), 0);
     EXPECT_NE(Prop(button, PropTimerId), 0);
+}
+
+// The button's state machine as read at one moment.
+struct Reading {
+    UINT when; // the message that was arriving
+    LONG state;
+    LONG alpha;
+    LONG timer;
+};
+bool operator==(const Reading& a, const Reading& b) {
+    return a.when == b.when && a.state == b.state && a.alpha == b.alpha && a.timer == b.timer;
+}
+std::ostream& operator<<(std::ostream& out, const Reading& r) {
+    return out << "{0x" << std::hex << r.when << std::dec << ", state " << r.state << ", alpha "
+               << r.alpha << ", timer " << r.timer << "}";
+}
+HWND ReadButton = nullptr;
+std::vector<Reading> Readings;
+Reading ReadNow(UINT when) {
+    return {when, Prop(ReadButton, PropOldState), Prop(ReadButton, PropAlphaLevel),
+            Prop(ReadButton, PropTimerId)};
+}
+
+TEST_F(PushButtonTest, ReleaseFinishesAfterTheClickAndBeforeTheToggleSweep) {
+    testing_support::RegisterForeignClass("ThunderCheckBox", "Button", BS_AUTOCHECKBOX);
+    HWND toggle = CreateChild(form, "ThunderCheckBox", 0, 120, 60, 100, 20, "box");
+    skin_tests::InstallRecorder(toggle); // under the engine: sees the sweep's check-state query
+    ApplySkin(toggle);
+    skin_tests::InstallRecorder(form); // over the engine: sees the click notification
+    ReadButton = button;
+    Readings.clear();
+    skin_tests::RecorderObserver = [](const skin_tests::RecordedMessage& m) {
+        if ((m.message == WM_COMMAND && HIWORD(m.wParam) == BN_CLICKED) || m.message == BM_GETCHECK)
+            Readings.push_back(ReadNow(m.message));
+    };
+    SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    Readings.clear();
+    SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    skin_tests::RecorderObserver = nullptr;
+    const std::vector<Reading> expected = {
+        {WM_COMMAND, StatePressed, 0, 0},          // the click: still as the press left it
+        {BM_GETCHECK, StateNormal, 60, FadeTimer}, // the sweep: the release is done
+    };
+    EXPECT_EQ(Readings, expected);
+    EXPECT_EQ(ReadNow(0), (Reading{0, StateNormal, 60, FadeTimer}));
 }
 
 TEST_F(PushButtonTest, MoveOutsideWhileTrackedShowsTheFaceAt255UntilTheNextTick) {
@@ -200,7 +380,8 @@ TEST_F(PushButtonTest, MoveOutsideWhileTrackedShowsTheFaceAt255UntilTheNextTick)
 
 TEST_F(PushButtonTest, PaintEndsTheFadeAndShowsTheCurrentFaceInFull) {
     SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
-    for (int i = 0; i < 5; ++i) Tick(button);
+    for (int i = 0; i < 5; ++i)
+        Tick(button);
     InvalidateRect(button, nullptr, FALSE);
     UpdateWindow(button);
     EXPECT_EQ(Prop(button, PropTimerId), 0);
@@ -228,12 +409,28 @@ TEST_F(PushButtonTest, DisabledButtonShowsTheDisabledFaceWhateverItsState) {
     EXPECT_EQ(Prop(disabled, PropOldState), StateDisabled);
 }
 
-TEST_F(PushButtonTest, FadeTimerStartsOnceAndStopsOnlyWhenRunning) {
+TEST_F(PushButtonTest, FadeTimerIsWindowTimerOneEvery15MsStartedOnceAndStoppedOnlyWhenRunning) {
+    SetCursorPos(0, 0); // no real pointer moves over the button while the fade runs
+    testing_support::PumpMessages(50);
     EXPECT_EQ(StopFadeTimer(button), 0);
-    EXPECT_EQ(StartFadeTimer(button), FadeTimerId);
+    EXPECT_EQ(StartFadeTimer(button), static_cast<UINT_PTR>(FadeTimer));
+    EXPECT_EQ(Prop(button, PropTimerId), FadeTimer);
     EXPECT_EQ(StartFadeTimer(button), 0u) << "a running fade keeps its timer";
+
+    // The platform does not tell a timer's period: count the ticks over a known time. Ticks
+    // never come faster than the period, and late ones are not made up for.
+    constexpr DWORD span = 600, period = 15;
+    SetPropA(button, PropAlphaLevel, nullptr);
+    testing_support::PumpMessages(span);
+    const LONG ticks = Prop(button, PropAlphaLevel) / 3;
+    EXPECT_LE(ticks, static_cast<LONG>(span / period + 1));
+    EXPECT_GE(ticks, static_cast<LONG>(span / period * 8 / 10));
+
     EXPECT_NE(StopFadeTimer(button), 0);
     EXPECT_EQ(Prop(button, PropTimerId), 0);
+    SetPropA(button, PropAlphaLevel, nullptr);
+    testing_support::PumpMessages(60);
+    EXPECT_EQ(Prop(button, PropAlphaLevel), 0) << "no tick after the stop";
 }
 
 TEST_F(PushButtonTest, CyclesBeyondTheGdiHeadroomLeakNothing) {

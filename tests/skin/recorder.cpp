@@ -7,7 +7,9 @@ namespace {
 constexpr const char* OriginalProcKey = "TESTORIGPROC";
 
 LRESULT CALLBACK RecorderProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    Recorded().push_back({window, message, wParam, lParam, GetPropA(window, "PROCADDR") != nullptr});
+    Recorded().push_back(
+        {window, message, wParam, lParam, GetPropA(window, "PROCADDR") != nullptr});
+    if (RecorderObserver) RecorderObserver(Recorded().back());
     auto original = reinterpret_cast<WNDPROC>(GetPropA(window, OriginalProcKey));
     if (RecorderAnswersEverything ||
         (message >= RecorderProbeFirst && message <= RecorderProbeLast))
@@ -19,6 +21,7 @@ LRESULT CALLBACK RecorderProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 } // namespace
 
 bool RecorderAnswersEverything = false;
+void (*RecorderObserver)(const RecordedMessage&) = nullptr;
 
 std::vector<RecordedMessage>& Recorded() {
     static std::vector<RecordedMessage> messages;

@@ -26,6 +26,9 @@ int CountRecorded(HWND window, UINT message);
 void InstallRecorder(HWND window);
 // While set, the recorder answers every message itself with ProbeResult(message).
 extern bool RecorderAnswersEverything;
+// While set, called with each message as it is recorded, before it goes on: a test can read
+// what other windows show at that moment.
+extern void (*RecorderObserver)(const RecordedMessage&);
 constexpr UINT RecorderProbeFirst = WM_APP + 100;
 constexpr UINT RecorderProbeLast = WM_APP + 200;
 constexpr LRESULT ProbeResult(UINT message) { return 0x5A000000 + message; }
