@@ -17,25 +17,25 @@ void RepaintWholeWindow(HWND window) {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT);
 }
 
-// Windows named by messages are only taken over when they belong to this process.
-bool IsOwnProcessWindow(HWND window) {
-    DWORD process = 0;
-    return GetWindowThreadProcessId(window, &process) != 0 && process == GetCurrentProcessId();
+// The engine's state is unlocked and its windows get messages on their own thread, so only
+// windows of the calling thread are taken over or given back. A handle that names no window
+// has no thread and fails the test too.
+bool IsCallingThreadWindow(HWND window) {
+    return GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
 }
 
-// Takes over the window a message names, when it is one of ours.
+// Takes over the window a message names; AttachSkin leaves other threads' windows alone.
 void AutoAttach(LPARAM named) {
     HWND window = reinterpret_cast<HWND>(named);
-    if (window && IsOwnProcessWindow(window)) AttachSkin(window);
+    if (window) AttachSkin(window);
 }
 
 // The window on the other side of an activation change: a child or owned pop-up of this
 // window, or another form or dialog.
 LRESULT OnActivate(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND other = reinterpret_cast<HWND>(lParam);
-    if (other && IsOwnProcessWindow(other) &&
-        (GetParent(other) == window ||
-         ClassifyWindow(other, {ClassFamily::Form}) == ClassFamily::Form))
+    if (other && (GetParent(other) == window ||
+                  ClassifyWindow(other, {ClassFamily::Form}) == ClassFamily::Form))
         AttachSkin(other);
     return Chain(previous, window, message, wParam, lParam);
 }
@@ -43,7 +43,7 @@ LRESULT OnActivate(WNDPROC previous, HWND window, UINT message, WPARAM wParam, L
 } // namespace
 
 LONG AttachSkin(HWND window) {
-    if (!window) return 0;
+    if (!window || !IsCallingThreadWindow(window)) return 0;
     if (IsAttached(window)) return 0;
 
     switch (ClassifyWindow(window, {ClassFamily::Form, ClassFamily::Button, ClassFamily::Combo,
@@ -79,7 +79,7 @@ LONG AttachSkin(HWND window) {
 }
 
 LONG DetachSkin(HWND window) {
-    if (!window) return 0;
+    if (!window || !IsCallingThreadWindow(window)) return 0;
     const LONG_PTR previous = GetSkinProp(window, PropProcAddr);
     if (!previous) return 0;
 
