@@ -2,6 +2,7 @@
 
 #include "skin/button_faces.h"
 #include "skin/classes.h"
+#include "skin/combo.h"
 #include "skin/engine_state.h"
 #include "skin/handlers.h"
 #include "skin/messages.h"
@@ -91,6 +92,9 @@ LONG DetachSkin(HWND window) {
     case ClassFamily::Button: DetachPushButton(window); break;
     case ClassFamily::Combo:
     case ClassFamily::DriveList:
+        // The drop-down list is no descendant of the form; it was taken over for this box.
+        DetachSkin(DropDownListOf(window));
+        [[fallthrough]];
     case ClassFamily::CheckBox:
     case ClassFamily::OptionButton:
         RemoveSkinProp(window, PropMouseFlag);
