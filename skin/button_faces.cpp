@@ -110,7 +110,14 @@ void DetachPushButton(HWND window) {
         RemoveSkinProp(window, bitmapKey.c_str());
     }
     StopFadeTimer(window);
-    SetWindowLongPtrA(window, GWL_STYLE, GetSkinProp(window, PropOldStyle));
+    // Only the button type that attach switched goes back: enabled, visible and every other
+    // bit stay as the program has left them meanwhile.
+    if (IsDrawnPushButton(window)) {
+        const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+        SetWindowLongPtrA(window, GWL_STYLE,
+                          (style & ~BS_TYPEMASK) |
+                              (GetSkinProp(window, PropOldStyle) & BS_TYPEMASK));
+    }
     for (const char* key : {PropOldStyle, PropMouseFlag, PropTimerId, PropOldState, PropAlphaLevel})
         RemoveSkinProp(window, key);
     SetWindowRgn(window, nullptr, TRUE);

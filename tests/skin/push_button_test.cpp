@@ -68,7 +68,8 @@ TEST_F(PushButtonTest, OnlyPushLikeTypesAreSwitchedToOwnerDrawAndAllGetFacesAndR
         EXPECT_EQ(GetWindowLongPtrA(b, GWL_STYLE) & 0xF, drawn ? BS_OWNERDRAW : (before & 0xF))
             << type;
         EXPECT_EQ(Prop(b, PropOldStyle), before) << type;
-        for (int i = 0; i < 4; ++i) EXPECT_NE(Face(b, i), nullptr) << type;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NE(Face(b, i), nullptr) << type;
         EXPECT_TRUE(RegionEquals(b, 76, 24)) << type;
         RemoveSkin(b);
         EXPECT_EQ(GetWindowLongPtrA(b, GWL_STYLE), before) << type;
@@ -89,7 +90,8 @@ TEST_F(PushButtonTest, FaceImagesShowTheAtlasCellsAndTheCaptionColours) {
     auto count = [&](int face, COLORREF color) {
         int n = 0;
         for (int y = 0; y < 23; ++y)
-            for (int x = 0; x < 75; ++x) n += PixelAt(Face(button, face), x, y) == color;
+            for (int x = 0; x < 75; ++x)
+                n += PixelAt(Face(button, face), x, y) == color;
         return n;
     };
     EXPECT_GT(count(0, 0x000000), 0) << "black caption";
@@ -126,7 +128,31 @@ TEST_F(PushButtonTest, ResizeMakesNewFacesAndRegionAndDetachFreesThem) {
     }
     EXPECT_TRUE(RegionEquals(button, 101, 31));
     RemoveSkin(button);
-    for (HBITMAP bitmap : fresh) EXPECT_EQ(GetObjectType(bitmap), 0u);
+    for (HBITMAP bitmap : fresh)
+        EXPECT_EQ(GetObjectType(bitmap), 0u);
+}
+
+TEST_F(PushButtonTest, DetachKeepsTheWindowStateTheProgramChangedWhileAttached) {
+    const struct {
+        DWORD type;
+        void (*change)(HWND);
+        LONG_PTR set, cleared;
+    } cases[] = {
+        {BS_PUSHBUTTON, [](HWND b) { EnableWindow(b, FALSE); }, WS_DISABLED, 0},
+        {BS_DEFPUSHBUTTON, [](HWND b) { ShowWindow(b, SW_HIDE); }, 0, WS_VISIBLE},
+        {BS_CHECKBOX, [](HWND b) { EnableWindow(b, FALSE); }, WS_DISABLED, 0}, // never switched
+    };
+    for (const auto& c : cases) {
+        HWND b = CreateChild(form, "Button", c.type, 120, 60, 75, 23, "b");
+        const LONG_PTR before = GetWindowLongPtrA(b, GWL_STYLE);
+        ASSERT_EQ(ApplySkin(b), 1);
+        c.change(b);
+        ASSERT_EQ(RemoveSkin(b), 1);
+        EXPECT_EQ(GetWindowLongPtrA(b, GWL_STYLE), (before | c.set) & ~c.cleared) << c.type;
+        EXPECT_EQ(IsWindowEnabled(b) != 0, (c.set & WS_DISABLED) == 0) << c.type;
+        EXPECT_EQ(IsWindowVisible(b) != 0, (c.cleared & WS_VISIBLE) == 0) << c.type;
+        DestroyWindow(b);
+    }
 }
 
 TEST_F(PushButtonTest, HoverFadeTakes86TicksAndReleaseFade66) {
@@ -147,7 +173,8 @@ TEST_F(PushButtonTest, HoverFadeTakes86TicksAndReleaseFade66) {
     for (const auto& fade : fades) {
         if (fade.message) SendMessageA(button, fade.message, 0, MAKELPARAM(10, 10));
         EXPECT_EQ(Prop(button, PropAlphaLevel), fade.start);
-        for (int i = 1; i < fade.ticks; ++i) Tick(button);
+        for (int i = 1; i < fade.ticks; ++i)
+            Tick(button);
         EXPECT_EQ(Prop(button, PropAlphaLevel), 255) << "the last tick blends at 255";
         EXPECT_NE(Prop(button, PropTimerId), 0);
         Tick(button, 999); // any id is a fade tick
@@ -200,7 +227,8 @@ TEST_F(PushButtonTest, MoveOutsideWhileTrackedShowsTheFaceAt255UntilTheNextTick)
 
 TEST_F(PushButtonTest, PaintEndsTheFadeAndShowsTheCurrentFaceInFull) {
     SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
-    for (int i = 0; i < 5; ++i) Tick(button);
+    for (int i = 0; i < 5; ++i)
+        Tick(button);
     InvalidateRect(button, nullptr, FALSE);
     UpdateWindow(button);
     EXPECT_EQ(Prop(button, PropTimerId), 0);
