@@ -14,6 +14,7 @@
 
 using testing_support::CreateChild;
 using testing_support::CreateTestForm;
+using testing_support::GdiHeadroom;
 using testing_support::PixelAt;
 using testing_support::WindowPixel;
 
@@ -41,6 +42,14 @@ bool RegionEquals(HWND window, int right, int bottom) {
     return equal;
 }
 void Tick(HWND button, WPARAM id = FadeTimerId) { SendMessageA(button, WM_TIMER, id, 0); }
+
+void Resize(HWND window, int width, int height) {
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+// The headroom the leak tests leave in the GDI table, and the most they count of it.
+constexpr int Headroom = 300;
+int FreeGdiObjects() { return GdiHeadroom::Free(2 * Headroom); }
 
 class PushButtonTest : public ::testing::Test {
   protected:
@@ -130,6 +139,15 @@ TEST_F(PushButtonTest, ResizeMakesNewFacesAndRegionAndDetachFreesThem) {
     RemoveSkin(button);
     for (HBITMAP bitmap : fresh)
         EXPECT_EQ(GetObjectType(bitmap), 0u);
+}
+
+TEST_F(PushButtonTest, RegionThePlatformRefusesIsDeleted) {
+    GdiHeadroom table(Headroom);
+    const int before = FreeGdiObjects();
+    // Wine refuses the region of a button 2 pixels wide.
+    for (int i = 0; i < 2 * Headroom; ++i)
+        Resize(button, 2, 20 + i % 2);
+    EXPECT_EQ(FreeGdiObjects(), before);
 }
 
 TEST_F(PushButtonTest, DetachKeepsTheWindowStateTheProgramChangedWhileAttached) {
@@ -265,9 +283,9 @@ TEST_F(PushButtonTest, FadeTimerStartsOnceAndStopsOnlyWhenRunning) {
 }
 
 TEST_F(PushButtonTest, CyclesBeyondTheGdiHeadroomLeakNothing) {
-    constexpr int headroom = 300;
+    constexpr int headroom = Headroom;
     {
-        testing_support::GdiHeadroom table(headroom);
+        GdiHeadroom table(headroom);
         ASSERT_GT(table.Filled(), 1000u);
         for (int cycle = 0; cycle < 2 * headroom; ++cycle) {
             SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
@@ -284,7 +302,7 @@ TEST_F(PushButtonTest, CyclesBeyondTheGdiHeadroomLeakNothing) {
                 ApplySkin(form);
             }
         }
-        EXPECT_TRUE(testing_support::GdiHeadroom::CanAllocate(headroom - 20));
+        EXPECT_TRUE(GdiHeadroom::CanAllocate(headroom - 20));
         SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
         EXPECT_EQ(WindowPixel(button, 37, 0), 0xD58F1Bu);
         EXPECT_EQ(WindowPixel(button, 37, 12), PixelAt(Face(button, 2), 37, 12));
