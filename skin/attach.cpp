@@ -55,7 +55,9 @@ LONG AttachSkin(HWND window) {
         // Every descendant first; nested forms attach their own, which are then skipped.
         EnumChildWindows(window, AttachChildProc, 0);
         break;
-    case ClassFamily::Button: AttachPushButton(window); break;
+    case ClassFamily::Button:
+        if (!AttachPushButton(window)) return 0; // no face images to be had: left as it is
+        break;
     case ClassFamily::Combo:
     case ClassFamily::DriveList:
     case ClassFamily::CheckBox:

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 using testing_support::CreateChild;
@@ -42,7 +43,6 @@ bool RegionEquals(HWND window, int right, int bottom) {
     return equal;
 }
 void Tick(HWND button, WPARAM id = FadeTimerId) { SendMessageA(button, WM_TIMER, id, 0); }
-
 void Resize(HWND window, int width, int height) {
     SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
 }
@@ -139,6 +139,74 @@ TEST_F(PushButtonTest, ResizeMakesNewFacesAndRegionAndDetachFreesThem) {
     RemoveSkin(button);
     for (HBITMAP bitmap : fresh)
         EXPECT_EQ(GetObjectType(bitmap), 0u);
+}
+
+TEST_F(PushButtonTest, ResizeWhoseFacesCannotBeMadeKeepsTheOldFacesAndLeaksNothing) {
+    const struct {
+        int width, height;
+        int freeSlots; // left in the GDI table for the resize; -1: as many as there are
+    } cases[] = {{20000, 20000, -1}, {32767, 32767, -1}, {100, 30, 0}, {110, 30, 3}};
+    GdiHeadroom table(Headroom);
+    RemoveSkin(button);
+    const int before = FreeGdiObjects();
+    ASSERT_EQ(ApplySkin(button), 1);
+    HBITMAP old[4];
+    for (int i = 0; i < 4; ++i)
+        old[i] = FaceBitmap(button, i);
+    for (const auto& c : cases) {
+        {
+            std::optional<GdiHeadroom> full;
+            if (c.freeSlots >= 0) full.emplace(c.freeSlots);
+            Resize(button, c.width, c.height);
+            InvalidateRect(button, nullptr, FALSE);
+            UpdateWindow(button);
+        }
+        RECT rect;
+        GetWindowRect(button, &rect);
+        ASSERT_EQ(rect.right - rect.left, c.width);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(FaceBitmap(button, i), old[i]) << c.width << " " << c.freeSlots;
+            EXPECT_EQ(GetCurrentObject(Face(button, i), OBJ_BITMAP), old[i]) << c.width;
+        }
+        EXPECT_TRUE(RegionEquals(button, 76, 24)) << "the region of the faces in use";
+        SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+        EXPECT_EQ(WindowPixel(button, 37, 12), PixelAt(Face(button, 2), 37, 12)) << c.width;
+    }
+    // A later resize whose faces can be made replaces them and the region.
+    Resize(button, 90, 25);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(GetObjectType(old[i]), 0u);
+        EXPECT_EQ(BitmapSize(FaceBitmap(button, i)).cx, 90);
+    }
+    EXPECT_TRUE(RegionEquals(button, 91, 26));
+    RemoveSkin(button);
+    EXPECT_EQ(FreeGdiObjects(), before);
+}
+
+TEST_F(PushButtonTest, ButtonMetWhileTheGdiTableIsFullIsLeftAsItIs) {
+    GdiHeadroom table(Headroom);
+    HWND late = CreateChild(form, "Button", BS_PUSHBUTTON, 120, 60, 75, 23, "late");
+    // Once taken over and given back, so that what the platform makes on first use is there.
+    ApplySkin(late);
+    RemoveSkin(late);
+    const int before = FreeGdiObjects();
+    const LONG_PTR style = GetWindowLongPtrA(late, GWL_STYLE);
+    const LONG_PTR procedure = GetWindowLongPtrA(late, GWLP_WNDPROC);
+    const LONG count = AttachedWindowCount;
+    for (int freeSlots = 0; freeSlots < 8; ++freeSlots) { // fewer than four DCs and bitmaps
+        GdiHeadroom full(freeSlots);
+        EXPECT_EQ(ApplySkin(late), 0) << freeSlots;
+    }
+    for (const char* key : {"PROCADDR", "HDC0", "BMP0", "OLDSTYLE"})
+        EXPECT_EQ(GetPropA(late, key), nullptr) << key;
+    EXPECT_EQ(GetWindowLongPtrA(late, GWL_STYLE), style);
+    EXPECT_EQ(GetWindowLongPtrA(late, GWLP_WNDPROC), procedure);
+    EXPECT_EQ(AttachedWindowCount, count);
+    EXPECT_EQ(FreeGdiObjects(), before);
+
+    ASSERT_EQ(ApplySkin(late), 1) << "taken over once its faces can be made";
+    RemoveSkin(late);
+    EXPECT_EQ(FreeGdiObjects(), before);
 }
 
 TEST_F(PushButtonTest, RegionThePlatformRefusesIsDeleted) {
