@@ -18,9 +18,9 @@ void RepaintWholeWindow(HWND window) {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT);
 }
 
-// The engine's state is unlocked and its windows get messages on their own thread, so only
-// windows of the calling thread are taken over or given back. A handle that names no window
-// has no thread and fails the test too.
+// The engine keeps its state in unlocked globals and a window's messages run on the thread
+// that owns it, so only windows of the calling thread are taken over or given back. A handle
+// that names no window has no thread and fails the test too.
 bool IsCallingThreadWindow(HWND window) {
     return GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
 }
