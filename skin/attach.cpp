@@ -2,6 +2,7 @@
 
 #include "skin/button_faces.h"
 #include "skin/classes.h"
+#include "skin/combo.h"
 #include "skin/engine_state.h"
 #include "skin/handlers.h"
 #include "skin/messages.h"
@@ -17,25 +18,25 @@ void RepaintWholeWindow(HWND window) {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT);
 }
 
-// Windows named by messages are only taken over when they belong to this process.
-bool IsOwnProcessWindow(HWND window) {
-    DWORD process = 0;
-    return GetWindowThreadProcessId(window, &process) != 0 && process == GetCurrentProcessId();
+// The engine keeps its state in unlocked globals and a window's messages run on the thread
+// that owns it, so only windows of the calling thread are taken over or given back. A handle
+// that names no window has no thread and fails the test too.
+bool IsCallingThreadWindow(HWND window) {
+    return GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
 }
 
-// Takes over the window a message names, when it is one of ours.
+// Takes over the window a message names; AttachSkin leaves other threads' windows alone.
 void AutoAttach(LPARAM named) {
     HWND window = reinterpret_cast<HWND>(named);
-    if (window && IsOwnProcessWindow(window)) AttachSkin(window);
+    if (window) AttachSkin(window);
 }
 
 // The window on the other side of an activation change: a child or owned pop-up of this
 // window, or another form or dialog.
 LRESULT OnActivate(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND other = reinterpret_cast<HWND>(lParam);
-    if (other && IsOwnProcessWindow(other) &&
-        (GetParent(other) == window ||
-         ClassifyWindow(other, {ClassFamily::Form}) == ClassFamily::Form))
+    if (other && (GetParent(other) == window ||
+                  ClassifyWindow(other, {ClassFamily::Form}) == ClassFamily::Form))
         AttachSkin(other);
     return Chain(previous, window, message, wParam, lParam);
 }
@@ -43,7 +44,7 @@ LRESULT OnActivate(WNDPROC previous, HWND window, UINT message, WPARAM wParam, L
 } // namespace
 
 LONG AttachSkin(HWND window) {
-    if (!window) return 0;
+    if (!window || !IsCallingThreadWindow(window)) return 0;
     if (IsAttached(window)) return 0;
 
     switch (ClassifyWindow(window, {ClassFamily::Form, ClassFamily::Button, ClassFamily::Combo,
@@ -54,7 +55,9 @@ LONG AttachSkin(HWND window) {
         // Every descendant first; nested forms attach their own, which are then skipped.
         EnumChildWindows(window, AttachChildProc, 0);
         break;
-    case ClassFamily::Button: AttachPushButton(window); break;
+    case ClassFamily::Button:
+        if (!AttachPushButton(window)) return 0; // no face images to be had: left as it is
+        break;
     case ClassFamily::Combo:
     case ClassFamily::DriveList:
     case ClassFamily::CheckBox:
@@ -79,7 +82,7 @@ LONG AttachSkin(HWND window) {
 }
 
 LONG DetachSkin(HWND window) {
-    if (!window) return 0;
+    if (!window || !IsCallingThreadWindow(window)) return 0;
     const LONG_PTR previous = GetSkinProp(window, PropProcAddr);
     if (!previous) return 0;
 
@@ -91,6 +94,9 @@ LONG DetachSkin(HWND window) {
     case ClassFamily::Button: DetachPushButton(window); break;
     case ClassFamily::Combo:
     case ClassFamily::DriveList:
+        // The drop-down list is no descendant of the form; it was taken over for this box.
+        DetachSkin(DropDownListOf(window));
+        [[fallthrough]];
     case ClassFamily::CheckBox:
     case ClassFamily::OptionButton:
         RemoveSkinProp(window, PropMouseFlag);

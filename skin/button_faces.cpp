@@ -16,24 +16,70 @@ HDC FaceDC(HWND window, int index) {
     return reinterpret_cast<HDC>(GetSkinProp(window, FaceKey("HDC", index).c_str()));
 }
 
+// One object per face, made by `make`, or none at all: those made before a failure are freed.
+template <typename Handle, typename Make, typename Free>
+bool CreateForEveryFace(Handle (&objects)[FaceCount], Make make, Free free) {
+    for (int i = 0; i < FaceCount; ++i) {
+        objects[i] = make();
+        if (objects[i]) continue;
+        while (i-- > 0)
+            free(objects[i]);
+        return false;
+    }
+    return true;
+}
+
+bool CreateFaceBitmaps(HDC dc, const WindowBounds& bounds, HBITMAP (&bitmaps)[FaceCount]) {
+    return CreateForEveryFace(
+        bitmaps, [&] { return CreateCompatibleBitmap(dc, bounds.Width, bounds.Height); },
+        [](HBITMAP bitmap) { DeleteObject(bitmap); });
+}
+
+// A face image: a memory DC compatible with the window DC, owning a bitmap of the window's size.
+HDC CreateFaceImage(HDC dc, const WindowBounds& bounds) {
+    HDC face = CreateCompatibleDC(dc);
+    if (!face) return nullptr;
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, bounds.Width, bounds.Height);
+    if (!bitmap) {
+        DeleteDC(face);
+        return nullptr;
+    }
+    SelectObject(face, bitmap);
+    return face;
+}
+
+// The size of the face bitmaps: the window's, or the size before a resize whose faces could
+// not be made.
+SIZE FaceSize(HDC face) {
+    BITMAP bitmap = {};
+    GetObjectA(GetCurrentObject(face, OBJ_BITMAP), sizeof bitmap, &bitmap);
+    return {bitmap.bmWidth, bitmap.bmHeight};
+}
+
 void SetRoundedRegion(HWND window, const WindowBounds& bounds) {
     HRGN region = CreateRoundRectRgn(0, 0, bounds.Width + 1, bounds.Height + 1, 3, 3);
-    SetWindowRgn(window, region, TRUE); // the region now belongs to the platform
+    if (!region) return; // the region of the faces in use stays
+    // A region set belongs to the platform; one it refuses is still ours.
+    if (!SetWindowRgn(window, region, TRUE)) DeleteObject(region);
 }
 
 } // namespace
 
 bool IsDrawnPushButton(HWND window) { return (GetSkinProp(window, PropOldStyle) & 6) == 0; }
 
-void AttachPushButton(HWND window) {
+bool AttachPushButton(HWND window) {
     HDC dc = GetWindowDC(window);
     WindowBounds bounds;
     GetWindowBounds(window, bounds);
+    HDC faces[FaceCount];
+    if (!CreateForEveryFace(
+            faces, [&] { return CreateFaceImage(dc, bounds); }, FreeMemoryDC)) {
+        ReleaseDC(window, dc);
+        return false;
+    }
     for (int i = 0; i < FaceCount; ++i) {
-        HDC face = CreateCompatibleDC(dc);
-        HBITMAP bitmap = CreateCompatibleBitmap(dc, bounds.Width, bounds.Height);
-        SelectObject(face, bitmap);
-        SetSkinProp(window, FaceKey("HDC", i).c_str(), reinterpret_cast<LONG_PTR>(face));
+        const HGDIOBJ bitmap = GetCurrentObject(faces[i], OBJ_BITMAP);
+        SetSkinProp(window, FaceKey("HDC", i).c_str(), reinterpret_cast<LONG_PTR>(faces[i]));
         SetSkinProp(window, FaceKey("BMP", i).c_str(), reinterpret_cast<LONG_PTR>(bitmap));
     }
     RenderButtonFaces(window);
@@ -49,6 +95,7 @@ void AttachPushButton(HWND window) {
     SetSkinProp(window, PropOldState, IsWindowEnabled(window) ? StateNormal : StateDisabled);
     SetSkinProp(window, PropAlphaLevel, 0);
     SetRoundedRegion(window, bounds);
+    return true;
 }
 
 void RenderButtonFaces(HWND window) {
@@ -73,15 +120,13 @@ LONG BlendButtonFace(HWND window, HDC dc) {
     if (!IsWindowEnabled(window)) SetSkinProp(window, PropOldState, StateDisabled);
     if (!IsDrawnPushButton(window)) return 0;
 
-    WindowBounds bounds;
-    GetWindowBounds(window, bounds);
     const LONG state = GetSkinLong(window, PropOldState);
     const LONG alpha = GetSkinLong(window, PropAlphaLevel);
     HDC source = FaceDC(window, state);
+    const SIZE size = FaceSize(source);
     HDC target = dc ? dc : GetWindowDC(window);
     const BLENDFUNCTION blend = {AC_SRC_OVER, 0, static_cast<BYTE>(alpha), 0};
-    AlphaBlend(target, 0, 0, bounds.Width, bounds.Height, source, 0, 0, bounds.Width, bounds.Height,
-               blend);
+    AlphaBlend(target, 0, 0, size.cx, size.cy, source, 0, 0, size.cx, size.cy, blend);
     if (!dc) ReleaseDC(window, target);
     return 0;
 }
@@ -90,14 +135,15 @@ void ResizeButtonFaces(HWND window) {
     HDC dc = GetWindowDC(window);
     WindowBounds bounds;
     GetWindowBounds(window, bounds);
+    HBITMAP bitmaps[FaceCount];
+    const bool made = CreateFaceBitmaps(dc, bounds, bitmaps);
+    ReleaseDC(window, dc);
+    if (!made) return; // the old faces and their region stay in use until a resize succeeds
     for (int i = 0; i < FaceCount; ++i) {
-        HBITMAP bitmap = CreateCompatibleBitmap(dc, bounds.Width, bounds.Height);
-        HGDIOBJ old = SelectObject(FaceDC(window, i), bitmap);
-        DeleteObject(old);
-        SetSkinProp(window, FaceKey("BMP", i).c_str(), reinterpret_cast<LONG_PTR>(bitmap));
+        DeleteObject(SelectObject(FaceDC(window, i), bitmaps[i]));
+        SetSkinProp(window, FaceKey("BMP", i).c_str(), reinterpret_cast<LONG_PTR>(bitmaps[i]));
     }
     RenderButtonFaces(window);
-    ReleaseDC(window, dc);
     SetRoundedRegion(window, bounds);
 }
 
@@ -110,7 +156,14 @@ void DetachPushButton(HWND window) {
         RemoveSkinProp(window, bitmapKey.c_str());
     }
     StopFadeTimer(window);
-    SetWindowLongPtrA(window, GWL_STYLE, GetSkinProp(window, PropOldStyle));
+    // Only the button type that attach switched goes back: enabled, visible and every other
+    // bit stay as the program has left them meanwhile.
+    if (IsDrawnPushButton(window)) {
+        const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+        SetWindowLongPtrA(window, GWL_STYLE,
+                          (style & ~BS_TYPEMASK) |
+                              (GetSkinProp(window, PropOldStyle) & BS_TYPEMASK));
+    }
     for (const char* key : {PropOldStyle, PropMouseFlag, PropTimerId, PropOldState, PropAlphaLevel})
         RemoveSkinProp(window, key);
     SetWindowRgn(window, nullptr, TRUE);

@@ -3,8 +3,10 @@
 
 #include <windows.h>
 
-void AttachPushButton(HWND window);
+// False, with nothing changed, when the face images cannot be made (the GDI table is full).
+bool AttachPushButton(HWND window);
 void DetachPushButton(HWND window);
+// Faces that cannot be made at the new size leave the old ones and their region in use.
 void ResizeButtonFaces(HWND window);
 void RenderButtonFaces(HWND window);
 // Blends the face of "OLDSTATE" at "ALPHALEVEL" onto dc (0: the window's own DC).

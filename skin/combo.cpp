@@ -24,6 +24,12 @@ COLORREF OuterFrameColor(HWND window) {
 
 } // namespace
 
+HWND DropDownListOf(HWND combo) {
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    return GetComboBoxInfo(combo, &info) ? info.hwndList : nullptr;
+}
+
 void PaintComboButton(HWND window, HDC dc, LONG& state, bool force) {
     const bool dropped = SendMessageA(window, CB_GETDROPPEDSTATE, 0, 0) != 0;
     const LONG stored = GetSkinLong(window, PropOldState);

@@ -5,6 +5,9 @@
 
 #include "skin/classes.h"
 
+// The combo box's drop-down list window (GetComboBoxInfo), or 0.
+HWND DropDownListOf(HWND combo);
+
 // Paints the drop-down button in `state` onto dc (0: the window DC, fetched and released
 // here). While the list is dropped down the state becomes 2, written back to the caller.
 // Skips a state already stored in "OLDSTATE" unless forced; draws nothing without a button.

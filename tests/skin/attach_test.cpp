@@ -187,6 +187,28 @@ TEST_F(AttachTest, SecondAttachAndDetachOfStrangersChangeNothing) {
     EXPECT_TRUE(SkinInitialised);
 }
 
+TEST_F(AttachTest, HandlesThatNameNoWindowAreNeitherTakenOverNorCounted) {
+    HWND stale = CreateTestForm(50, 50);
+    DestroyWindow(stale);
+    HWND madeUp = reinterpret_cast<HWND>(static_cast<LONG_PTR>(0x7FFE0002));
+    for (HWND handle : {stale, madeUp}) {
+        ASSERT_FALSE(IsWindow(handle));
+        EXPECT_EQ(ApplySkin(handle), 0);
+        EXPECT_EQ(AttachSkin(handle), 0);
+        EXPECT_EQ(RemoveSkin(handle), 0);
+        EXPECT_EQ(DetachSkin(handle), 0);
+        EXPECT_EQ(AttachedWindowCount, 0);
+    }
+    // The last real detach still releases the engine.
+    form = CreateTestForm(50, 50);
+    ASSERT_EQ(ApplySkin(form), 1);
+    EXPECT_EQ(AttachedWindowCount, 1);
+    HDC atlas = ButtonFaceAtlas;
+    ASSERT_EQ(RemoveSkin(form), 1);
+    EXPECT_FALSE(SkinInitialised);
+    EXPECT_EQ(GetObjectType(atlas), 0u);
+}
+
 TEST_F(AttachTest, ApplySkinOfNullSetsUpAndReturnsZero) {
     ASSERT_FALSE(SkinInitialised);
     EXPECT_EQ(ApplySkin(nullptr), 0);

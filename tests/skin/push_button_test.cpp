@@ -14,11 +14,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 using testing_support::CreateChild;
 using testing_support::CreateTestForm;
+using testing_support::GdiHeadroom;
 using testing_support::PixelAt;
 using testing_support::WindowPixel;
 
@@ -94,6 +96,13 @@ int DeviationFrom(HWND button, const Image& expected) {
     DeleteObject(region);
     return worst;
 }
+void Resize(HWND window, int width, int height) {
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+// The headroom the leak tests leave in the GDI table, and the most they count of it.
+constexpr int Headroom = 300;
+int FreeGdiObjects() { return GdiHeadroom::Free(2 * Headroom); }
 
 class PushButtonTest : public ::testing::Test {
   protected:
@@ -230,6 +239,106 @@ TEST_F(PushButtonTest, ResizeMakesNewFacesAndRegionAndDetachFreesThem) {
     RemoveSkin(button);
     for (HBITMAP bitmap : fresh)
         EXPECT_EQ(GetObjectType(bitmap), 0u);
+}
+
+TEST_F(PushButtonTest, ResizeWhoseFacesCannotBeMadeKeepsTheOldFacesAndLeaksNothing) {
+    const struct {
+        int width, height;
+        int freeSlots; // left in the GDI table for the resize; -1: as many as there are
+    } cases[] = {{20000, 20000, -1}, {32767, 32767, -1}, {100, 30, 0}, {110, 30, 3}};
+    GdiHeadroom table(Headroom);
+    RemoveSkin(button);
+    const int before = FreeGdiObjects();
+    ASSERT_EQ(ApplySkin(button), 1);
+    HBITMAP old[4];
+    for (int i = 0; i < 4; ++i)
+        old[i] = FaceBitmap(button, i);
+    for (const auto& c : cases) {
+        {
+            std::optional<GdiHeadroom> full;
+            if (c.freeSlots >= 0) full.emplace(c.freeSlots);
+            Resize(button, c.width, c.height);
+            InvalidateRect(button, nullptr, FALSE);
+            UpdateWindow(button);
+        }
+        RECT rect;
+        GetWindowRect(button, &rect);
+        ASSERT_EQ(rect.right - rect.left, c.width);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(FaceBitmap(button, i), old[i]) << c.width << " " << c.freeSlots;
+            EXPECT_EQ(GetCurrentObject(Face(button, i), OBJ_BITMAP), old[i]) << c.width;
+        }
+        EXPECT_TRUE(RegionEquals(button, 76, 24)) << "the region of the faces in use";
+        SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+        EXPECT_EQ(WindowPixel(button, 37, 12), PixelAt(Face(button, 2), 37, 12)) << c.width;
+    }
+    // A later resize whose faces can be made replaces them and the region.
+    Resize(button, 90, 25);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(GetObjectType(old[i]), 0u);
+        EXPECT_EQ(BitmapSize(FaceBitmap(button, i)).cx, 90);
+    }
+    EXPECT_TRUE(RegionEquals(button, 91, 26));
+    RemoveSkin(button);
+    EXPECT_EQ(FreeGdiObjects(), before);
+}
+
+TEST_F(PushButtonTest, ButtonMetWhileTheGdiTableIsFullIsLeftAsItIs) {
+    GdiHeadroom table(Headroom);
+    HWND late = CreateChild(form, "Button", BS_PUSHBUTTON, 120, 60, 75, 23, "late");
+    // Once taken over and given back, so that what the platform makes on first use is there.
+    ApplySkin(late);
+    RemoveSkin(late);
+    const int before = FreeGdiObjects();
+    const LONG_PTR style = GetWindowLongPtrA(late, GWL_STYLE);
+    const LONG_PTR procedure = GetWindowLongPtrA(late, GWLP_WNDPROC);
+    const LONG count = AttachedWindowCount;
+    for (int freeSlots = 0; freeSlots < 8; ++freeSlots) { // fewer than four DCs and bitmaps
+        GdiHeadroom full(freeSlots);
+        EXPECT_EQ(ApplySkin(late), 0) << freeSlots;
+    }
+    for (const char* key : {"PROCADDR", "HDC0", "BMP0", "OLDSTYLE"})
+        EXPECT_EQ(GetPropA(late, key), nullptr) << key;
+    EXPECT_EQ(GetWindowLongPtrA(late, GWL_STYLE), style);
+    EXPECT_EQ(GetWindowLongPtrA(late, GWLP_WNDPROC), procedure);
+    EXPECT_EQ(AttachedWindowCount, count);
+    EXPECT_EQ(FreeGdiObjects(), before);
+
+    ASSERT_EQ(ApplySkin(late), 1) << "taken over once its faces can be made";
+    RemoveSkin(late);
+    EXPECT_EQ(FreeGdiObjects(), before);
+}
+
+TEST_F(PushButtonTest, RegionThePlatformRefusesIsDeleted) {
+    GdiHeadroom table(Headroom);
+    const int before = FreeGdiObjects();
+    // Wine refuses the region of a button 2 pixels wide.
+    for (int i = 0; i < 2 * Headroom; ++i)
+        Resize(button, 2, 20 + i % 2);
+    EXPECT_EQ(FreeGdiObjects(), before);
+}
+
+TEST_F(PushButtonTest, DetachKeepsTheWindowStateTheProgramChangedWhileAttached) {
+    const struct {
+        DWORD type;
+        void (*change)(HWND);
+        LONG_PTR set, cleared;
+    } cases[] = {
+        {BS_PUSHBUTTON, [](HWND b) { EnableWindow(b, FALSE); }, WS_DISABLED, 0},
+        {BS_DEFPUSHBUTTON, [](HWND b) { ShowWindow(b, SW_HIDE); }, 0, WS_VISIBLE},
+        {BS_CHECKBOX, [](HWND b) { EnableWindow(b, FALSE); }, WS_DISABLED, 0}, // never switched
+    };
+    for (const auto& c : cases) {
+        HWND b = CreateChild(form, "Button", c.type, 120, 60, 75, 23, "b");
+        const LONG_PTR before = GetWindowLongPtrA(b, GWL_STYLE);
+        ASSERT_EQ(ApplySkin(b), 1);
+        c.change(b);
+        ASSERT_EQ(RemoveSkin(b), 1);
+        EXPECT_EQ(GetWindowLongPtrA(b, GWL_STYLE), (before | c.set) & ~c.cleared) << c.type;
+        EXPECT_EQ(IsWindowEnabled(b) != 0, (c.set & WS_DISABLED) == 0) << c.type;
+        EXPECT_EQ(IsWindowVisible(b) != 0, (c.cleared & WS_VISIBLE) == 0) << c.type;
+        DestroyWindow(b);
+    }
 }
 
 TEST_F(PushButtonTest, HoverFadeTakes86TicksAndReleaseFade66) {
@@ -434,9 +543,9 @@ TEST_F(PushButtonTest, FadeTimerIsWindowTimerOneEvery15MsStartedOnceAndStoppedOn
 }
 
 TEST_F(PushButtonTest, CyclesBeyondTheGdiHeadroomLeakNothing) {
-    constexpr int headroom = 300;
+    constexpr int headroom = Headroom;
     {
-        testing_support::GdiHeadroom table(headroom);
+        GdiHeadroom table(headroom);
         ASSERT_GT(table.Filled(), 1000u);
         for (int cycle = 0; cycle < 2 * headroom; ++cycle) {
             SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
@@ -453,7 +562,7 @@ TEST_F(PushButtonTest, CyclesBeyondTheGdiHeadroomLeakNothing) {
                 ApplySkin(form);
             }
         }
-        EXPECT_TRUE(testing_support::GdiHeadroom::CanAllocate(headroom - 20));
+        EXPECT_TRUE(GdiHeadroom::CanAllocate(headroom - 20));
         SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
         EXPECT_EQ(WindowPixel(button, 37, 0), 0xD58F1Bu);
         EXPECT_EQ(WindowPixel(button, 37, 12), PixelAt(Face(button, 2), 37, 12));
