@@ -21,10 +21,11 @@ const PowerCommand PowerCommands[] = {
      L"关闭休眠功能失败"},
 };
 
-} // namespace
+// One command at a time. While a command waits for the tool or shows its outcome, the button
+// that started it keeps the focus and takes keys, and any window can still send it a click.
+bool commandRunning = false;
 
-void SwitchHibernation(Hibernation state, forms::Form& owner) {
-    const PowerCommand& command = PowerCommands[state == Hibernation::On ? 0 : 1];
+void RunPowerCommand(const PowerCommand& command, forms::Form& owner) {
     const std::wstring failure = command.failure;
 
     forms::StartedProgram tool =
@@ -56,4 +57,13 @@ void SwitchHibernation(Hibernation state, forms::Form& owner) {
         break;
     case forms::ProgramOutcome::Quit: break; // the program is ending
     }
+}
+
+} // namespace
+
+void SwitchHibernation(Hibernation state, forms::Form& owner) {
+    if (commandRunning) return;
+    commandRunning = true;
+    RunPowerCommand(PowerCommands[state == Hibernation::On ? 0 : 1], owner);
+    commandRunning = false;
 }

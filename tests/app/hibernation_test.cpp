@@ -116,18 +116,25 @@ TEST_F(Hibernation, MissingToolIsReportedWithTheSystemsTextAndNoOtherCopyRuns) {
         << "a copy beside the program or in the current folder ran";
 }
 
+// While the tool runs nothing starts it again: neither clicks, nor keys on the button that keeps
+// the focus, nor a click message sent straight to a button.
 TEST_F(Hibernation, HungToolIsGivenUpAfterTheTimeoutWhileTheWindowPaintsAndIgnoresClicks) {
     standIns_.SetDelay(PowerToolTimeoutMs + 20000);
     BoxWatcher boxes;
     int ticks = 0;
     bool disabledWhileWaiting = false, paintedWhileWaiting = false;
+    HWND focusWhileWaiting = nullptr;
     boxes.onTick = [&] {
         ++ticks;
         if (ticks == 10) {
             disabledWhileWaiting = !IsWindowEnabled(Main());
+            focusWhileWaiting = GetFocus();
             InvalidateRect(Main(), nullptr, TRUE);
             LeftClick(Main(), OverControl(Main(), Control("Command1")));
             LeftClick(Main(), OverControl(Main(), Control("Command2")));
+            for (WORD key : {VK_SPACE, VK_RETURN, VK_SPACE})
+                PressKey(key);
+            SendMessageW(Control("Command2"), BM_CLICK, 0, 0);
         } else if (ticks == 20) {
             paintedWhileWaiting = !GetUpdateRect(Main(), nullptr, FALSE);
         }
@@ -137,13 +144,15 @@ TEST_F(Hibernation, HungToolIsGivenUpAfterTheTimeoutWhileTheWindowPaintsAndIgnor
 
     EXPECT_TRUE(disabledWhileWaiting);
     EXPECT_TRUE(paintedWhileWaiting);
+    EXPECT_EQ(focusWhileWaiting, Control("Command1")) << "the keys went elsewhere";
     ExpectOneRunOfTheSystemTool(L"powercfg.exe /hibernate on");
-    ASSERT_EQ(boxes.Seen().size(), 1u) << "a click while waiting got through";
+    ASSERT_EQ(boxes.Seen().size(), 1u) << "a click or key while waiting got through";
     const SeenBox &box = boxes.Seen()[0];
     ExpectErrorBox(box);
     EXPECT_TRUE(Contains(box.text, L"开启休眠功能失败"));
     EXPECT_TRUE(Contains(box.text, std::to_wstring(PowerToolTimeoutMs / 1000) + L" 秒"));
     EXPECT_TRUE(IsWindowEnabled(Main()));
+    EXPECT_EQ(GetFocus(), Control("Command1"));
 }
 
 } // namespace
