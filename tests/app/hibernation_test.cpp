@@ -117,7 +117,8 @@ TEST_F(Hibernation, MissingToolIsReportedWithTheSystemsTextAndNoOtherCopyRuns) {
 }
 
 // While the tool runs nothing starts it again: neither clicks, nor keys on the button that keeps
-// the focus, nor a click message sent straight to a button.
+// the focus, nor a click message sent straight to a button. The second button is reached with
+// Tab, so that the focus coming back to it is not the window's first tab stop.
 TEST_F(Hibernation, HungToolIsGivenUpAfterTheTimeoutWhileTheWindowPaintsAndIgnoresClicks) {
     standIns_.SetDelay(PowerToolTimeoutMs + 20000);
     BoxWatcher boxes;
@@ -134,25 +135,27 @@ TEST_F(Hibernation, HungToolIsGivenUpAfterTheTimeoutWhileTheWindowPaintsAndIgnor
             LeftClick(Main(), OverControl(Main(), Control("Command2")));
             for (WORD key : {VK_SPACE, VK_RETURN, VK_SPACE})
                 PressKey(key);
-            SendMessageW(Control("Command2"), BM_CLICK, 0, 0);
+            SendMessageW(Control("Command1"), BM_CLICK, 0, 0);
         } else if (ticks == 20) {
             paintedWhileWaiting = !GetUpdateRect(Main(), nullptr, FALSE);
         }
     };
-    Click("Command1");
+    PressKey(VK_TAB);
+    ASSERT_EQ(GetFocus(), Control("Command2"));
+    PressKey(VK_SPACE); // returns after the box
     boxes.onTick = nullptr;
 
     EXPECT_TRUE(disabledWhileWaiting);
     EXPECT_TRUE(paintedWhileWaiting);
-    EXPECT_EQ(focusWhileWaiting, Control("Command1")) << "the keys went elsewhere";
-    ExpectOneRunOfTheSystemTool(L"powercfg.exe /hibernate on");
+    EXPECT_EQ(focusWhileWaiting, Control("Command2")) << "the keys went elsewhere";
+    ExpectOneRunOfTheSystemTool(L"powercfg.exe /hibernate off");
     ASSERT_EQ(boxes.Seen().size(), 1u) << "a click or key while waiting got through";
     const SeenBox &box = boxes.Seen()[0];
     ExpectErrorBox(box);
-    EXPECT_TRUE(Contains(box.text, L"开启休眠功能失败"));
+    EXPECT_TRUE(Contains(box.text, L"关闭休眠功能失败"));
     EXPECT_TRUE(Contains(box.text, std::to_wstring(PowerToolTimeoutMs / 1000) + L" 秒"));
     EXPECT_TRUE(IsWindowEnabled(Main()));
-    EXPECT_EQ(GetFocus(), Control("Command1"));
+    EXPECT_EQ(GetFocus(), Control("Command2"));
 }
 
 } // namespace
