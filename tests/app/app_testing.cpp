@@ -55,9 +55,7 @@ void PressKey(WORD key) {
     PumpForms(50);
 }
 
-POINT CentreOf(const RECT &r) {
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
+POINT CentreOf(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 POINT OverControl(HWND window, HWND control) {
     RECT r;
@@ -71,7 +69,7 @@ RECT PlaceOf(HWND window) {
     RECT r;
     GetWindowRect(window, &r);
     if (HWND parent = (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) ? GetParent(window) : nullptr)
-        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT *>(&r), 2);
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
     return r;
 }
 
@@ -81,14 +79,15 @@ bool IsCentredOnWorkArea(HWND window) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &info);
-    const RECT &w = info.rcWork;
+    const RECT& w = info.rcWork;
     return std::abs((r.left - w.left) - (w.right - r.right)) <= 1 &&
            std::abs((r.top - w.top) - (w.bottom - r.bottom)) <= 1;
 }
 
 std::wstring TextOf(HWND window) {
-    wchar_t text[512] = L"";
-    GetWindowTextW(window, text, 512);
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
     return text;
 }
 
@@ -104,7 +103,7 @@ LOGFONTW LogFontOf(HFONT font) {
     return lf;
 }
 
-int CountPixels(HWND window, const RECT &client, COLORREF color) {
+int CountPixels(HWND window, const RECT& client, COLORREF color) {
     UpdateWindow(window);
     HDC dc = GetDC(window);
     int count = 0;
@@ -138,24 +137,18 @@ void AppTest::SetUp() {
     ASSERT_TRUE(Form1().IsLoaded());
 }
 
-void AppTest::TearDown() {
-    UnloadAll();
-}
+void AppTest::TearDown() { UnloadAll(); }
 
-HWND AppTest::Main() const {
-    return Form1().Hwnd();
-}
-HWND AppTest::Control(const char *name) const {
-    return Form1().ControlWindow(name);
-}
+HWND AppTest::Main() const { return Form1().Hwnd(); }
+HWND AppTest::Control(const char* name) const { return Form1().ControlWindow(name); }
 
 namespace {
 
-BoxWatcher *watching = nullptr;
+BoxWatcher* watching = nullptr;
 
 BOOL CALLBACK FindVisibleBox(HWND window, LPARAM result) {
     if (!IsWindowVisible(window) || ClassOf(window) != L"#32770") return TRUE;
-    *reinterpret_cast<HWND *>(result) = window;
+    *reinterpret_cast<HWND*>(result) = window;
     return FALSE;
 }
 
@@ -202,7 +195,7 @@ BoxWatcher::~BoxWatcher() {
 }
 
 void CALLBACK BoxWatcher::Tick(HWND, UINT, UINT_PTR, DWORD) {
-    BoxWatcher *self = watching;
+    BoxWatcher* self = watching;
     if (!self) return;
     HWND box = FindBox();
     if (!box) {

@@ -12,14 +12,14 @@ constexpr COLORREF Blue = 0xFF0000;
 
 class LinkLabel : public AppTest {
   protected:
-    forms::Label &Link() { return Form1().FindLabel("Label3"); }
-    POINT OverLabel(const char *name) { return CentreOf(Form1().FindLabel(name).Bounds()); }
+    forms::Label& Link() { return Form1().FindLabel("Label3"); }
+    POINT OverLabel(const char* name) { return CentreOf(Form1().FindLabel(name).Bounds()); }
     POINT OverBareSurface() { return {285, 148}; } // right of the labels, below the frame
 };
 
 TEST_F(LinkLabel, HoverDropsTheUnderlineAndOnlyTheBareSurfaceBringsItBack) {
     struct Step {
-        const char *where;
+        const char* where;
         POINT point;
         bool underlined;
     };
@@ -34,7 +34,7 @@ TEST_F(LinkLabel, HoverDropsTheUnderlineAndOnlyTheBareSurfaceBringsItBack) {
         {"bare surface again", OverBareSurface(), true},
     };
     HCURSOR hand = LoadCursorW(nullptr, MAKEINTRESOURCEW(32649));
-    for (const Step &step : steps) {
+    for (const Step& step : steps) {
         SCOPED_TRACE(step.where);
         MovePointer(Main(), step.point);
         EXPECT_EQ(Link().Underline(), step.underlined);
@@ -88,13 +88,15 @@ TEST_F(LinkLabel, FailureToStartTheUrlHandlerIsReported) {
     for (int i = 0; i < 100 && boxes.Seen().empty(); ++i)
         PumpForms(50);
     ASSERT_EQ(boxes.Seen().size(), 1u);
-    const SeenBox &box = boxes.Seen()[0];
+    const SeenBox& box = boxes.Seen()[0];
     EXPECT_EQ(box.title, L"Osterlind 提示");
     EXPECT_EQ(box.icon, LoadIconW(nullptr, MAKEINTRESOURCEW(32513))); // IDI_ERROR
     EXPECT_EQ(box.owner, Main());
     EXPECT_FALSE(box.ownerEnabled);
     EXPECT_NE(box.text.find(L"https://bbs.tevaro.cn/"), std::wstring::npos);
-    EXPECT_NE(box.text.find(SystemErrorTextOf(ERROR_BAD_EXE_FORMAT)), std::wstring::npos);
+    // The system's text for a file that is no program, with its insert naming the file.
+    EXPECT_NE(box.text.find(SystemToolPath(L"rundll32.exe")), std::wstring::npos);
+    EXPECT_EQ(box.text.find(L'%'), std::wstring::npos);
     EXPECT_TRUE(standIns.Runs().empty());
 }
 
