@@ -14,11 +14,11 @@ std::wstring ForumCaption() {
 void OpenForum(const forms::Form& owner) {
     const std::wstring commandLine =
         std::wstring(L"rundll32.exe url.dll,FileProtocolHandler \"") + ForumAddress + L"\"";
-    forms::StartedProgram browser =
-        forms::StartProgram(SystemProgramPath(L"rundll32.exe"), commandLine, SW_SHOWNORMAL);
+    const std::wstring handlerPath = SystemProgramPath(L"rundll32.exe");
+    forms::StartedProgram browser = forms::StartProgram(handlerPath, commandLine, SW_SHOWNORMAL);
     if (!browser.process)
         ShowNotice(owner,
                    std::wstring(L"无法打开论坛网址 ") + ForumAddress + L"。\r\n" +
-                       forms::SystemErrorText(browser.error),
+                       forms::SystemErrorText(browser.error, handlerPath),
                    MB_ICONERROR | MB_OK);
 }

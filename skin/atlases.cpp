@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 HDC ButtonFaceAtlas = nullptr;
@@ -361,22 +362,36 @@ COLORREF GradientAt(const GradientStop* stops, size_t count, int at) {
     return stops[count - 1].color;
 }
 
-// Hot inside along x + y: the inside runs from 5 (top left) to 19 (bottom right). The stops are
-// the check-box strip's corners (1,4) (1,8) (11,4) (11,8) and the centre; the end colour sits on
-// the blend pixels' diagonal just past the inside.
-const GradientStop HotInsideStops[] = {
-    {5, 0xF8EAC3}, {9, 0xF9ECC7}, {12, 0xFAEECF}, {15, 0xFAF1D6}, {19, 0xFDF5E0}, {20, 0xFDF5E1},
+// A diagonal inside: even between its stops, which are the check-box strip's corners and the
+// centre; the last stop lies on the last inside diagonal, where the strip has a corner too. In
+// the end corner's square, past the strip's rows and their mirror columns, the last stop is
+// the end colour instead, so that both it and the strip's corner show.
+struct DiagonalInside {
+    GradientStop stops[5];
+    COLORREF endColor;
 };
-// Pressed inside along x - y: from -7 (bottom left) to 7 (top right), stops placed likewise.
-const GradientStop PressedInsideStops[] = {
-    {-7, 0xF5E1AD}, {-3, 0xF5E2B0}, {0, 0xF8E7BC}, {3, 0xFAEECA}, {7, 0xFAF1D5}, {8, 0xFDF1D5},
-};
+
+// Hot: along x + y, from 5 (top left) to 19 (bottom right); the strip's corners (1,4) (1,8)
+// (11,4) (11,8) lie on 5, 9, 15 and 19, the centre on 12. End corner: columns and rows 9-11.
+const DiagonalInside HotInside = {
+    {{5, 0xF8EAC3}, {9, 0xF9ECC7}, {12, 0xFAEECF}, {15, 0xFAF1D6}, {19, 0xFDF5E0}}, 0xFDF5E1};
+// Pressed: along x - y, from -7 (bottom left) to 7 (top right), stops placed likewise. End
+// corner: columns 9-11 of rows 1-3.
+const DiagonalInside PressedInside = {
+    {{-7, 0xF5E1AD}, {-3, 0xF5E2B0}, {0, 0xF8E7BC}, {3, 0xFAEECA}, {7, 0xFAF1D5}}, 0xFDF1D5};
+
+COLORREF DiagonalColor(const DiagonalInside& inside, int at, bool inEndCorner) {
+    GradientStop stops[5];
+    std::copy(std::begin(inside.stops), std::end(inside.stops), stops);
+    if (inEndCorner) stops[4].color = inside.endColor;
+    return GradientAt(stops, 5, at);
+}
 
 COLORREF CircleInside(int cell, int x, int y) {
     switch (cell) {
     case 0: return ShadedInside(NormalShadow, x, y);
-    case 1: return GradientAt(HotInsideStops, 6, x + y);
-    case 2: return GradientAt(PressedInsideStops, 6, x - y);
+    case 1: return DiagonalColor(HotInside, x + y, x >= 9 && y >= 9);
+    case 2: return DiagonalColor(PressedInside, x - y, x >= 9 && y <= 3);
     default: return ShadedInside(DisabledShadow, x, y);
     }
 }

@@ -6,25 +6,46 @@
 
 namespace forms {
 
+namespace {
+
+// How long the output is still read after the program's end.
+constexpr DWORD OutputDrainMs = 1000;
+
+} // namespace
+
 StartedProgram StartProgram(const std::wstring& program, const std::wstring& commandLine,
-                            WORD showCommand) {
+                            WORD showCommand, Output output) {
+    StartedProgram started;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = showCommand;
+    DWORD flags = 0;
+    if (output == Output::Captured) {
+        started.output = std::make_unique<OutputPipe>();
+        if ((started.error = started.output->Create()) != 0) return started;
+        startup.dwFlags |= STARTF_USESTDHANDLES;
+        startup.hStdOutput = startup.hStdError = started.output->WriteEnd();
+        flags = CREATE_NO_WINDOW;
+    }
     PROCESS_INFORMATION info{};
     // CreateProcessW may write into the command line.
     std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
     line.push_back(L'\0');
 
-    StartedProgram started;
-    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &info)) {
+    // Only the pipe's write end is inheritable in this program; without a pipe nothing is
+    // handed on.
+    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, output == Output::Captured,
+                        flags, nullptr, nullptr, &startup, &info)) {
         started.error = GetLastError();
         return started;
     }
     CloseHandle(info.hThread);
     started.process = OwnedHandle(info.hProcess);
+    if (started.output) {
+        started.output->CloseWriteEnd();
+        started.output->StartReading();
+    }
     return started;
 }
 
@@ -43,39 +64,59 @@ bool PumpPending() {
     return true;
 }
 
+ProgramEnd EndWith(ProgramOutcome outcome, DWORD exitCode = 0, DWORD error = 0) {
+    ProgramEnd end;
+    end.outcome = outcome;
+    end.exitCode = exitCode;
+    end.error = error;
+    return end;
+}
+
 ProgramEnd EndOf(HANDLE process) {
     DWORD code = 0;
     GetExitCodeProcess(process, &code);
-    return {ProgramOutcome::Exited, code};
+    return EndWith(ProgramOutcome::Exited, code);
+}
+
+ProgramEnd WaitForEnd(StartedProgram& program, DWORD timeoutMs) {
+    OutputPipe* output = program.output.get();
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= timeoutMs) break;
+        HANDLE handles[2] = {program.process.Get(), output ? output->ReadDone() : nullptr};
+        const DWORD count = output && output->IsOpen() ? 2 : 1;
+        const DWORD woke = MsgWaitForMultipleObjectsEx(count, handles, timeoutMs - elapsed,
+                                                       QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        if (woke == WAIT_OBJECT_0) return EndOf(program.process.Get());
+        if (woke == WAIT_FAILED) return EndWith(ProgramOutcome::WaitFailed, 0, GetLastError());
+        if (count == 2 && woke == WAIT_OBJECT_0 + 1) {
+            output->TakeRead();
+        } else if (woke == WAIT_OBJECT_0 + count) {
+            if (!PumpPending()) return EndWith(ProgramOutcome::Quit);
+        } else {
+            break; // WAIT_TIMEOUT
+        }
+    }
+    if (WaitForSingleObject(program.process.Get(), 0) == WAIT_OBJECT_0)
+        return EndOf(program.process.Get());
+    return EndWith(ProgramOutcome::TimedOut);
 }
 
 } // namespace
 
-ProgramEnd WaitForProgram(HANDLE process, DWORD timeoutMs, Form& form) {
+ProgramEnd WaitForProgram(StartedProgram& program, DWORD timeoutMs, Form& form) {
     HWND window = form.Hwnd();
     HWND focus = GetFocus();
     const bool wasEnabled = window && IsWindowEnabled(window);
     if (window) EnableWindow(window, FALSE);
 
-    ProgramEnd end{ProgramOutcome::TimedOut, 0};
-    const DWORD start = GetTickCount();
-    for (;;) {
-        const DWORD elapsed = GetTickCount() - start;
-        if (elapsed >= timeoutMs) break;
-        const DWORD woke = MsgWaitForMultipleObjectsEx(1, &process, timeoutMs - elapsed,
-                                                       QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-        if (woke == WAIT_OBJECT_0) {
-            end = EndOf(process);
-            break;
-        }
-        if (woke != WAIT_OBJECT_0 + 1) break;
-        if (!PumpPending()) {
-            end = {ProgramOutcome::Quit, 0};
-            break;
-        }
+    ProgramEnd end = WaitForEnd(program, timeoutMs);
+    if (OutputPipe* output = program.output.get()) {
+        output->Drain(end.outcome == ProgramOutcome::Exited ? OutputDrainMs : 0);
+        end.output = output->Text();
+        end.outputCut = output->WasCut();
     }
-    if (end.outcome == ProgramOutcome::TimedOut && WaitForSingleObject(process, 0) == WAIT_OBJECT_0)
-        end = EndOf(process);
 
     if (window && IsWindow(window)) {
         EnableWindow(window, wasEnabled);
@@ -84,12 +125,51 @@ ProgramEnd WaitForProgram(HANDLE process, DWORD timeoutMs, Form& form) {
     return end;
 }
 
-std::wstring SystemErrorText(DWORD error) {
+namespace {
+
+bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// The escapes of a message text formatted with FORMAT_MESSAGE_IGNORE_INSERTS. Inserts are not
+// given to FormatMessage as arguments: it would read each one by the format that the message
+// names for it. Every insert names the subject; %0 ends the text.
+std::wstring ResolveEscapes(const std::wstring& raw, const std::wstring& subject) {
+    std::wstring text;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != L'%' || i + 1 == raw.size()) {
+            text += raw[i];
+            continue;
+        }
+        const wchar_t escape = raw[++i];
+        if (escape == L'0') break;
+        if (IsDigit(escape)) {
+            while (i + 1 < raw.size() && IsDigit(raw[i + 1]))
+                ++i;
+            if (i + 1 < raw.size() && raw[i + 1] == L'!') {
+                const size_t close = raw.find(L'!', i + 2);
+                if (close != std::wstring::npos) i = close;
+            }
+            text += subject;
+        } else if (escape == L'n') {
+            text += L"\r\n";
+        } else if (escape == L'r') {
+            text += L'\r';
+        } else if (escape == L't') {
+            text += L'\t';
+        } else {
+            text += escape; // %% %. %! and the like stand for the character itself
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+std::wstring SystemErrorText(DWORD error, const std::wstring& subject) {
     wchar_t* buffer = nullptr;
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::wstring text = length ? std::wstring(buffer, length) : std::wstring();
+    std::wstring text = length ? ResolveEscapes(std::wstring(buffer, length), subject) : L"";
     if (buffer) LocalFree(buffer);
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
         text.pop_back();

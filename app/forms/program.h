@@ -2,9 +2,11 @@
 #pragma once
 
 #include "app/forms/form.h"
+#include "app/forms/program_output.h"
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 namespace forms {
@@ -32,27 +34,37 @@ class OwnedHandle {
 };
 
 struct StartedProgram {
-    OwnedHandle process; // empty when the program could not be started
-    DWORD error = 0;     // then the system's error code
+    OwnedHandle process;                // empty when the program could not be started
+    DWORD error = 0;                    // then the system's error code
+    std::unique_ptr<OutputPipe> output; // with Output::Captured
 };
+
+// Untouched: the program has whatever standard handles it makes for itself. Captured: a
+// console program gets no console window, and its standard output and error go into one pipe
+// that WaitForProgram reads.
+enum class Output { Untouched, Captured };
 
 // Runs the file `program` (a full path: no search) with `commandLine` as its command line.
 StartedProgram StartProgram(const std::wstring& program, const std::wstring& commandLine,
-                            WORD showCommand);
+                            WORD showCommand, Output output = Output::Untouched);
 
-enum class ProgramOutcome { Exited, TimedOut, Quit };
+enum class ProgramOutcome { Exited, TimedOut, WaitFailed, Quit };
 
 struct ProgramEnd {
-    ProgramOutcome outcome;
-    DWORD exitCode; // when it exited
+    ProgramOutcome outcome = ProgramOutcome::Exited;
+    DWORD exitCode = 0;     // when it exited
+    DWORD error = 0;        // when the wait failed: the system's error code
+    std::wstring output;    // what it wrote, when captured
+    bool outputCut = false; // more than MaxKeptOutput bytes
 };
 
-// Waits up to `timeoutMs` for the process to end. The form is disabled meanwhile, so it takes
-// no input, while its messages are still handled so that it paints. A WM_QUIT ends the wait
-// and is posted again.
-ProgramEnd WaitForProgram(HANDLE process, DWORD timeoutMs, Form& form);
+// Waits up to `timeoutMs` for the process to end, reading its captured output meanwhile. The
+// form is disabled meanwhile, so it takes no input, while its messages are still handled so
+// that it paints. A WM_QUIT ends the wait and is posted again.
+ProgramEnd WaitForProgram(StartedProgram& program, DWORD timeoutMs, Form& form);
 
-// The system's text for an error code, without the trailing line break.
-std::wstring SystemErrorText(DWORD error);
+// The system's text for an error code, without the trailing line break; its inserts (such as
+// %1, the file concerned) name `subject`.
+std::wstring SystemErrorText(DWORD error, const std::wstring& subject);
 
 } // namespace forms

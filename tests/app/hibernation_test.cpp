@@ -1,6 +1,7 @@
 #include "tests/app/app_testing.h"
 #include "tests/app/standins.h"
 
+#include "app/forms/program.h"
 #include "app/hibernation.h"
 #include "app/program_forms.h"
 #include "skin/engine_state.h"
@@ -13,15 +14,15 @@ namespace {
 const HICON InformationIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32516));
 const HICON ErrorIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32513));
 
-bool Contains(const std::wstring &text, const std::wstring &fragment) {
+bool Contains(const std::wstring& text, const std::wstring& fragment) {
     return text.find(fragment) != std::wstring::npos;
 }
 
 struct PowerButton {
-    const char *button;
-    const wchar_t *commandLine;
-    const wchar_t *success;
-    const wchar_t *switchedWhat; // named in the error messages
+    const char* button;
+    const wchar_t* commandLine;
+    const wchar_t* success;
+    const wchar_t* switchedWhat; // named in the error messages
 };
 
 const PowerButton PowerButtons[] = {
@@ -38,8 +39,8 @@ class Hibernation : public AppTest {
         standIns_.PlantBesideProgramAndInCurrentFolder(L"powercfg.exe");
     }
     // Clicks the button the way its own window procedure sees a click; returns after the box.
-    void Click(const char *button) { SendMessageW(Control(button), BM_CLICK, 0, 0); }
-    void ExpectOneRunOfTheSystemTool(const std::wstring &commandLine) {
+    void Click(const char* button) { SendMessageW(Control(button), BM_CLICK, 0, 0); }
+    void ExpectOneRunOfTheSystemTool(const std::wstring& commandLine) {
         const std::vector<ToolRun> runs = standIns_.Runs();
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_EQ(lstrcmpiW(runs[0].module.c_str(), SystemToolPath(L"powercfg.exe").c_str()), 0)
@@ -47,7 +48,7 @@ class Hibernation : public AppTest {
         EXPECT_EQ(runs[0].commandLine, commandLine);
         EXPECT_EQ(runs[0].showCommand, SW_HIDE);
     }
-    void ExpectErrorBox(const SeenBox &box) {
+    void ExpectErrorBox(const SeenBox& box) {
         EXPECT_EQ(box.title, L"Osterlind 提示");
         EXPECT_EQ(box.icon, ErrorIcon);
         EXPECT_EQ(box.buttons.size(), 1u);
@@ -59,7 +60,7 @@ class Hibernation : public AppTest {
 };
 
 TEST_F(Hibernation, SuccessIsReportedEachTimeTheToolExitsWithZero) {
-    for (const PowerButton &c : PowerButtons) {
+    for (const PowerButton& c : PowerButtons) {
         SCOPED_TRACE(c.button);
         for (int click = 0; click < 2; ++click) {
             standIns_.ForgetRuns();
@@ -68,7 +69,7 @@ TEST_F(Hibernation, SuccessIsReportedEachTimeTheToolExitsWithZero) {
             Click(c.button);
             ExpectOneRunOfTheSystemTool(c.commandLine);
             ASSERT_EQ(boxes.Seen().size(), 1u);
-            const SeenBox &box = boxes.Seen()[0];
+            const SeenBox& box = boxes.Seen()[0];
             EXPECT_EQ(box.text, c.success);
             EXPECT_EQ(box.title, L"Osterlind 提示");
             EXPECT_EQ(box.icon, InformationIcon);
@@ -84,14 +85,14 @@ TEST_F(Hibernation, SuccessIsReportedEachTimeTheToolExitsWithZero) {
 
 TEST_F(Hibernation, NonZeroExitIsReportedWithTheCodeAndTheNeedForAdministratorRights) {
     standIns_.SetExitCode(5);
-    for (const PowerButton &c : PowerButtons) {
+    for (const PowerButton& c : PowerButtons) {
         SCOPED_TRACE(c.button);
         standIns_.ForgetRuns();
         BoxWatcher boxes;
         Click(c.button);
         ExpectOneRunOfTheSystemTool(c.commandLine);
         ASSERT_EQ(boxes.Seen().size(), 1u);
-        const SeenBox &box = boxes.Seen()[0];
+        const SeenBox& box = boxes.Seen()[0];
         ExpectErrorBox(box);
         EXPECT_TRUE(Contains(box.text, c.switchedWhat)) << "text: " << box.text.size();
         EXPECT_TRUE(Contains(box.text, L" 5"));
@@ -100,50 +101,135 @@ TEST_F(Hibernation, NonZeroExitIsReportedWithTheCodeAndTheNeedForAdministratorRi
     }
 }
 
-TEST_F(Hibernation, MissingToolIsReportedWithTheSystemsTextAndNoOtherCopyRuns) {
-    standIns_.Remove(L"powercfg.exe");
-    for (const PowerButton &c : PowerButtons) {
-        SCOPED_TRACE(c.button);
+// What the tool printed, on either stream and in the OEM code page, is shown with its exit code;
+// administrator rights are named only where the tool spoke of them. A tool that prints without
+// end must not block on a full pipe while the program waits.
+TEST_F(Hibernation, NonZeroExitShowsWhatTheToolPrinted) {
+    struct Printed {
+        const char* what;
+        const wchar_t* standardOutput;
+        DWORD times;
+        const wchar_t* standardError;
+        const wchar_t* shown;
+        bool namesAdministratorRights;
+    };
+    const Printed cases[] = {
+        {"no firmware support", L"此系统不支持休眠。\r\n", 1, L"", L"此系统不支持休眠。", false},
+        {"group policy on standard error", L"", 1,
+         L"Hibernation has been disabled by Group Policy.\r\n",
+         L"Hibernation has been disabled by Group Policy.", false},
+        {"no permission", L"An unexpected error condition has occurred.\r\n", 1,
+         L"You do not have permission to enable or disable the Hibernate feature.\r\n",
+         L"An unexpected error condition has occurred.\r\nYou do not have permission", true},
+        {"without end", L"硬件不支持休眠 0123456789 abcdefghijklmnopqrstuvwxyz\r\n", 20000, L"",
+         L"硬件不支持休眠 0123456789 abcdefghijklmnopqrstuvwxyz", false},
+    };
+    standIns_.SetExitCode(1);
+    for (const Printed& c : cases) {
+        SCOPED_TRACE(c.what);
+        standIns_.ForgetRuns();
+        standIns_.SetOutput(c.standardOutput, c.standardError, c.times);
         BoxWatcher boxes;
-        Click(c.button);
+        Click("Command1");
+        ExpectOneRunOfTheSystemTool(L"powercfg.exe /hibernate on");
         ASSERT_EQ(boxes.Seen().size(), 1u);
-        const SeenBox &box = boxes.Seen()[0];
+        const SeenBox& box = boxes.Seen()[0];
         ExpectErrorBox(box);
-        EXPECT_TRUE(Contains(box.text, c.switchedWhat));
-        EXPECT_TRUE(Contains(box.text, SystemErrorTextOf(ERROR_FILE_NOT_FOUND)));
+        EXPECT_TRUE(Contains(box.text, L"开启休眠功能失败"));
+        EXPECT_TRUE(Contains(box.text, L" 1，")) << "the exit code";
+        EXPECT_TRUE(Contains(box.text, c.shown));
+        EXPECT_EQ(Contains(box.text, L"管理员"), c.namesAdministratorRights);
+        EXPECT_FALSE(Contains(box.text, L" 秒")) << "the wait ran out";
+        EXPECT_LT(box.text.size(), forms::MaxKeptOutput + 100) << "the output was not bounded";
+        EXPECT_EQ(Contains(box.text, L"……"), c.times > 1) << "the cut is not marked";
+    }
+}
+
+// A tool that is missing or no program: the system's text, its insert (if any) naming the file.
+TEST_F(Hibernation, MissingToolIsReportedWithTheSystemsTextAndNoOtherCopyRuns) {
+    struct Broken {
+        const char* what;
+        void (StandIns::*breakTool)(const std::wstring&);
+        std::wstring named;
+    };
+    const Broken cases[] = {
+        {"missing", &StandIns::Remove, SystemErrorTextOf(ERROR_FILE_NOT_FOUND)},
+        {"no program", &StandIns::Break, SystemToolPath(L"powercfg.exe")},
+    };
+    for (const Broken& broken : cases) {
+        SCOPED_TRACE(broken.what);
+        (standIns_.*broken.breakTool)(L"powercfg.exe");
+        for (const PowerButton& c : PowerButtons) {
+            SCOPED_TRACE(c.button);
+            BoxWatcher boxes;
+            Click(c.button);
+            ASSERT_EQ(boxes.Seen().size(), 1u);
+            const SeenBox& box = boxes.Seen()[0];
+            ExpectErrorBox(box);
+            EXPECT_TRUE(Contains(box.text, c.switchedWhat));
+            EXPECT_TRUE(Contains(box.text, broken.named));
+            EXPECT_FALSE(Contains(box.text, L"%"));
+        }
     }
     EXPECT_TRUE(standIns_.Runs().empty())
         << "a copy beside the program or in the current folder ran";
 }
 
+// A wait that cannot be made (here: a handle without the right to wait on it) ends at once
+// with the system's reason, not as a time-out.
+TEST_F(Hibernation, FailedWaitEndsAtOnceWithTheSystemsError) {
+    forms::StartedProgram unwaitable;
+    unwaitable.process = forms::OwnedHandle(
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, GetCurrentProcessId()));
+    ASSERT_TRUE(unwaitable.process);
+    const DWORD start = GetTickCount();
+    const forms::ProgramEnd end = forms::WaitForProgram(unwaitable, PowerToolTimeoutMs, Form1());
+    EXPECT_EQ(end.outcome, forms::ProgramOutcome::WaitFailed);
+    EXPECT_EQ(end.error, static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_LT(GetTickCount() - start, 1000u);
+    EXPECT_TRUE(IsWindowEnabled(Main()));
+}
+
+// While the tool runs nothing starts it again: neither clicks, nor keys on the button that keeps
+// the focus, nor a click message sent straight to a button. The second button is reached with
+// Tab, so that the focus coming back to it is not the window's first tab stop.
 TEST_F(Hibernation, HungToolIsGivenUpAfterTheTimeoutWhileTheWindowPaintsAndIgnoresClicks) {
     standIns_.SetDelay(PowerToolTimeoutMs + 20000);
     BoxWatcher boxes;
     int ticks = 0;
     bool disabledWhileWaiting = false, paintedWhileWaiting = false;
+    HWND focusWhileWaiting = nullptr;
     boxes.onTick = [&] {
         ++ticks;
         if (ticks == 10) {
             disabledWhileWaiting = !IsWindowEnabled(Main());
+            focusWhileWaiting = GetFocus();
             InvalidateRect(Main(), nullptr, TRUE);
             LeftClick(Main(), OverControl(Main(), Control("Command1")));
             LeftClick(Main(), OverControl(Main(), Control("Command2")));
+            for (WORD key : {VK_SPACE, VK_RETURN, VK_SPACE})
+                PressKey(key);
+            SendMessageW(Control("Command1"), BM_CLICK, 0, 0);
         } else if (ticks == 20) {
             paintedWhileWaiting = !GetUpdateRect(Main(), nullptr, FALSE);
         }
     };
-    Click("Command1");
+    PressKey(VK_TAB);
+    ASSERT_EQ(GetFocus(), Control("Command2"));
+    PressKey(VK_SPACE); // returns after the box
     boxes.onTick = nullptr;
 
     EXPECT_TRUE(disabledWhileWaiting);
     EXPECT_TRUE(paintedWhileWaiting);
-    ExpectOneRunOfTheSystemTool(L"powercfg.exe /hibernate on");
-    ASSERT_EQ(boxes.Seen().size(), 1u) << "a click while waiting got through";
-    const SeenBox &box = boxes.Seen()[0];
+    EXPECT_EQ(focusWhileWaiting, Control("Command2")) << "the keys went elsewhere";
+    ExpectOneRunOfTheSystemTool(L"powercfg.exe /hibernate off");
+    ASSERT_EQ(boxes.Seen().size(), 1u) << "a click or key while waiting got through";
+    const SeenBox& box = boxes.Seen()[0];
     ExpectErrorBox(box);
-    EXPECT_TRUE(Contains(box.text, L"开启休眠功能失败"));
+    EXPECT_TRUE(Contains(box.text, L"关闭休眠功能失败"));
     EXPECT_TRUE(Contains(box.text, std::to_wstring(PowerToolTimeoutMs / 1000) + L" 秒"));
     EXPECT_TRUE(IsWindowEnabled(Main()));
+    EXPECT_EQ(GetFocus(), Control("Command2"));
 }
 
 } // namespace

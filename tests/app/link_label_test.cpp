@@ -116,7 +116,9 @@ TEST_F(LinkLabel, FailureToStartTheUrlHandlerIsReported) {
     EXPECT_EQ(box.owner, Main());
     EXPECT_FALSE(box.ownerEnabled);
     EXPECT_NE(box.text.find(L"https://bbs.tevaro.cn/"), std::wstring::npos);
-    EXPECT_NE(box.text.find(SystemErrorTextOf(ERROR_BAD_EXE_FORMAT)), std::wstring::npos);
+    // The system's text for a file that is no program, with its insert naming the file.
+    EXPECT_NE(box.text.find(SystemToolPath(L"rundll32.exe")), std::wstring::npos);
+    EXPECT_EQ(box.text.find(L'%'), std::wstring::npos);
     EXPECT_TRUE(standIns.Runs().empty());
 }
 

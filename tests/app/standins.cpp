@@ -4,9 +4,9 @@ namespace app_testing {
 
 namespace {
 
-constexpr const wchar_t *BackupSuffix = L".varnelle-backup";
+constexpr const wchar_t* BackupSuffix = L".varnelle-backup";
 // Wine runs its own rundll32 in place of a file in the system folder unless told otherwise.
-constexpr const wchar_t *WineOverrides = L"Software\\Wine\\DllOverrides";
+constexpr const wchar_t* WineOverrides = L"Software\\Wine\\DllOverrides";
 
 std::wstring ProgramFolder() {
     wchar_t path[MAX_PATH];
@@ -15,15 +15,13 @@ std::wstring ProgramFolder() {
     return folder.substr(0, folder.find_last_of(L'\\'));
 }
 
-std::wstring StandInProgram() {
-    return ProgramFolder() + L"\\varnelle_standin.exe";
-}
+std::wstring StandInProgram() { return ProgramFolder() + L"\\varnelle_standin.exe"; }
 
-bool Exists(const std::wstring &path) {
+bool Exists(const std::wstring& path) {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::wstring Utf16(const std::string &utf8) {
+std::wstring Utf16(const std::string& utf8) {
     const int size =
         MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring text(static_cast<size_t>(size), L'\0');
@@ -31,13 +29,13 @@ std::wstring Utf16(const std::string &utf8) {
     return text;
 }
 
-void SetOverride(const std::wstring &tool, bool native) {
+void SetOverride(const std::wstring& tool, bool native) {
     HKEY key;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, WineOverrides, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
                         &key, nullptr) != ERROR_SUCCESS)
         return;
     if (native)
-        RegSetValueExW(key, tool.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE *>(L"native"),
+        RegSetValueExW(key, tool.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(L"native"),
                        sizeof(L"native"));
     else
         RegDeleteValueW(key, tool.c_str());
@@ -52,15 +50,13 @@ std::wstring SystemFolder() {
     return std::wstring(folder, length);
 }
 
-std::wstring SystemToolPath(const std::wstring &tool) {
-    return SystemFolder() + L"\\" + tool;
-}
+std::wstring SystemToolPath(const std::wstring& tool) { return SystemFolder() + L"\\" + tool; }
 
 std::wstring SystemErrorTextOf(DWORD error) {
-    wchar_t *buffer = nullptr;
+    wchar_t* buffer = nullptr;
     FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                        FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, error, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
+                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     std::wstring text = buffer ? buffer : L"";
     if (buffer) LocalFree(buffer);
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
@@ -77,7 +73,8 @@ StandIns::StandIns(std::vector<std::wstring> tools) : tools_(std::move(tools)) {
     SetEnvironmentVariableW(L"VARNELLE_STANDIN_LOG", logPath_.c_str());
     SetExitCode(0);
     SetDelay(0);
-    for (const std::wstring &tool : tools_) {
+    SetOutput(L"", L"");
+    for (const std::wstring& tool : tools_) {
         const std::wstring path = SystemToolPath(tool), backup = path + BackupSuffix;
         // A backup left by an interrupted run holds the real file: keep it.
         if (!Exists(backup) && Exists(path)) MoveFileW(path.c_str(), backup.c_str());
@@ -88,7 +85,7 @@ StandIns::StandIns(std::vector<std::wstring> tools) : tools_(std::move(tools)) {
 
 StandIns::~StandIns() {
     // A stand-in still running (one that was told to hang) would keep its file from going.
-    for (const ToolRun &run : Runs()) {
+    for (const ToolRun& run : Runs()) {
         if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, run.processId)) {
             TerminateProcess(process, 0);
             WaitForSingleObject(process, 5000);
@@ -96,10 +93,10 @@ StandIns::~StandIns() {
         }
     }
     if (!previousFolder_.empty()) SetCurrentDirectoryW(previousFolder_.c_str());
-    for (const std::wstring &path : planted_)
+    for (const std::wstring& path : planted_)
         DeleteFileW(path.c_str());
     RemoveDirectoryW(plantFolder_.c_str());
-    for (const std::wstring &tool : tools_) {
+    for (const std::wstring& tool : tools_) {
         const std::wstring path = SystemToolPath(tool), backup = path + BackupSuffix;
         DeleteFileW(path.c_str());
         if (Exists(backup)) MoveFileW(backup.c_str(), path.c_str());
@@ -109,6 +106,7 @@ StandIns::~StandIns() {
     SetEnvironmentVariableW(L"VARNELLE_STANDIN_LOG", nullptr);
     SetEnvironmentVariableW(L"VARNELLE_STANDIN_EXIT", nullptr);
     SetEnvironmentVariableW(L"VARNELLE_STANDIN_DELAY_MS", nullptr);
+    SetOutput(L"", L"");
 }
 
 void StandIns::SetExitCode(DWORD code) {
@@ -119,11 +117,19 @@ void StandIns::SetDelay(DWORD ms) {
     SetEnvironmentVariableW(L"VARNELLE_STANDIN_DELAY_MS", std::to_wstring(ms).c_str());
 }
 
-void StandIns::Remove(const std::wstring &tool) {
-    DeleteFileW(SystemToolPath(tool).c_str());
+void StandIns::SetOutput(const std::wstring& standardOutput, const std::wstring& standardError,
+                         DWORD times) {
+    auto set = [](const wchar_t* name, const std::wstring& value) {
+        SetEnvironmentVariableW(name, value.empty() ? nullptr : value.c_str());
+    };
+    set(L"VARNELLE_STANDIN_STDOUT", standardOutput);
+    set(L"VARNELLE_STANDIN_STDERR", standardError);
+    set(L"VARNELLE_STANDIN_REPEAT", times == 1 ? L"" : std::to_wstring(times));
 }
 
-void StandIns::Break(const std::wstring &tool) {
+void StandIns::Remove(const std::wstring& tool) { DeleteFileW(SystemToolPath(tool).c_str()); }
+
+void StandIns::Break(const std::wstring& tool) {
     HANDLE file = CreateFileW(SystemToolPath(tool).c_str(), GENERIC_WRITE, 0, nullptr,
                               CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     const char text[] = "not a program";
@@ -132,7 +138,7 @@ void StandIns::Break(const std::wstring &tool) {
     CloseHandle(file);
 }
 
-void StandIns::PlantBesideProgramAndInCurrentFolder(const std::wstring &tool) {
+void StandIns::PlantBesideProgramAndInCurrentFolder(const std::wstring& tool) {
     CreateDirectoryW(plantFolder_.c_str(), nullptr);
     if (previousFolder_.empty()) {
         wchar_t current[MAX_PATH];
@@ -140,7 +146,7 @@ void StandIns::PlantBesideProgramAndInCurrentFolder(const std::wstring &tool) {
         previousFolder_ = current;
         SetCurrentDirectoryW(plantFolder_.c_str());
     }
-    for (const std::wstring &folder : {ProgramFolder(), plantFolder_}) {
+    for (const std::wstring& folder : {ProgramFolder(), plantFolder_}) {
         const std::wstring path = folder + L"\\" + tool;
         CopyFileW(StandInProgram().c_str(), path.c_str(), FALSE);
         planted_.push_back(path);
@@ -175,8 +181,6 @@ std::vector<ToolRun> StandIns::Runs() const {
     return runs;
 }
 
-void StandIns::ForgetRuns() {
-    DeleteFileW(logPath_.c_str());
-}
+void StandIns::ForgetRuns() { DeleteFileW(logPath_.c_str()); }
 
 } // namespace app_testing

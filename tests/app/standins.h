@@ -17,25 +17,28 @@ struct ToolRun {
 };
 
 std::wstring SystemFolder();
-std::wstring SystemToolPath(const std::wstring &tool);
+std::wstring SystemToolPath(const std::wstring& tool);
 std::wstring SystemErrorTextOf(DWORD error);
 
 class StandIns {
   public:
     explicit StandIns(std::vector<std::wstring> tools);
     ~StandIns();
-    StandIns(const StandIns &) = delete;
-    StandIns &operator=(const StandIns &) = delete;
+    StandIns(const StandIns&) = delete;
+    StandIns& operator=(const StandIns&) = delete;
 
     // The stand-ins exit with this code after this delay.
     void SetExitCode(DWORD code);
     void SetDelay(DWORD ms);
+    // What they print before exiting: `standardOutput` `times` times, then `standardError`.
+    void SetOutput(const std::wstring& standardOutput, const std::wstring& standardError,
+                   DWORD times = 1);
     // The system folder's tool is gone, or is a file that is no program.
-    void Remove(const std::wstring &tool);
-    void Break(const std::wstring &tool);
+    void Remove(const std::wstring& tool);
+    void Break(const std::wstring& tool);
     // Copies named like the tool beside the test program and in the current folder, which a
     // search for the bare name would find first.
-    void PlantBesideProgramAndInCurrentFolder(const std::wstring &tool);
+    void PlantBesideProgramAndInCurrentFolder(const std::wstring& tool);
 
     std::vector<ToolRun> Runs() const;
     void ForgetRuns();

@@ -53,6 +53,11 @@ const SpotPixel SpotPixels[] = {
     {"OptionCircleAtlas", &OptionCircleAtlas, 11, 30, 0xFAF1D5},
     {"OptionCircleAtlas", &OptionCircleAtlas, 1, 34, 0xF5E1AD},
     {"OptionCircleAtlas", &OptionCircleAtlas, 11, 34, 0xFAEECA},
+    // the hot and pressed insides' end colours, on the last inside diagonal at their corners
+    {"OptionCircleAtlas", &OptionCircleAtlas, 10, 22, 0xFDF5E1},
+    {"OptionCircleAtlas", &OptionCircleAtlas, 9, 23, 0xFDF5E1},
+    {"OptionCircleAtlas", &OptionCircleAtlas, 9, 28, 0xFDF1D5},
+    {"OptionCircleAtlas", &OptionCircleAtlas, 10, 29, 0xFDF1D5},
     {"HeaderItemAtlas", &HeaderItemAtlas, 8, 19, 0xF2DAC0},
 };
 

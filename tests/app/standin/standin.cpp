@@ -4,24 +4,27 @@
 //                              separated by tabs, in UTF-8
 //   VARNELLE_STANDIN_EXIT      exit code (default 0)
 //   VARNELLE_STANDIN_DELAY_MS  time to wait before exiting (default 0)
+//   VARNELLE_STANDIN_STDOUT    text to write to standard output, in the OEM code page as
+//                              console tools do, VARNELLE_STANDIN_REPEAT times (default 1)
+//   VARNELLE_STANDIN_STDERR    text to write to standard error, likewise, once
 #include <windows.h>
 
 #include <string>
 
 namespace {
 
-std::wstring Environment(const wchar_t *name) {
+std::wstring Environment(const wchar_t* name) {
     wchar_t value[1024];
     const DWORD length = GetEnvironmentVariableW(name, value, 1024);
     return length && length < 1024 ? std::wstring(value, length) : std::wstring();
 }
 
-DWORD NumberFromEnvironment(const wchar_t *name) {
+DWORD NumberFromEnvironment(const wchar_t* name) {
     const std::wstring value = Environment(name);
     return value.empty() ? 0 : static_cast<DWORD>(std::wcstoul(value.c_str(), nullptr, 10));
 }
 
-void AppendRecord(const std::wstring &logPath) {
+void AppendRecord(const std::wstring& logPath) {
     wchar_t module[MAX_PATH];
     GetModuleFileNameW(nullptr, module, MAX_PATH);
     STARTUPINFOW startup{};
@@ -46,11 +49,30 @@ void AppendRecord(const std::wstring &logPath) {
     CloseHandle(file);
 }
 
+void WriteInOemCodePage(DWORD stream, const std::wstring& text, DWORD times) {
+    HANDLE handle = GetStdHandle(stream);
+    if (text.empty() || !handle || handle == INVALID_HANDLE_VALUE) return;
+    const int size = WideCharToMultiByte(CP_OEMCP, 0, text.c_str(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_OEMCP, 0, text.c_str(), static_cast<int>(text.size()), &bytes[0], size,
+                        nullptr, nullptr);
+    for (DWORD i = 0; i < times; ++i) {
+        DWORD written = 0;
+        if (!WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
+            return;
+    }
+}
+
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const std::wstring logPath = Environment(L"VARNELLE_STANDIN_LOG");
     if (!logPath.empty()) AppendRecord(logPath);
+    const DWORD repeat = NumberFromEnvironment(L"VARNELLE_STANDIN_REPEAT");
+    WriteInOemCodePage(STD_OUTPUT_HANDLE, Environment(L"VARNELLE_STANDIN_STDOUT"),
+                       repeat ? repeat : 1);
+    WriteInOemCodePage(STD_ERROR_HANDLE, Environment(L"VARNELLE_STANDIN_STDERR"), 1);
     if (const DWORD delay = NumberFromEnvironment(L"VARNELLE_STANDIN_DELAY_MS")) Sleep(delay);
     return static_cast<int>(NumberFromEnvironment(L"VARNELLE_STANDIN_EXIT"));
 }
