@@ -4,6 +4,8 @@
 export WINEARCH=win32 WINEDEBUG=-all
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+FONTCONFIG_FILE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine-fonts.conf
+export FONTCONFIG_FILE
 
 # VARNELLE_PREFIX_VARIANT names a second prefix beside the usual one, set up the same way but
 # for the variant's settings (see cmake/wine-prefix.sh).

@@ -18,11 +18,12 @@ case "${VARNELLE_PREFIX_VARIANT:-}" in
   ;;
 esac
 
-# Fonts for the faces the program asks for, by face: Debian's free Song (Ming), Hei and Kai faces.
+# The faces the program asks for, and the closest free ones in Debian: Song (Ming), Hei, Kai.
 font_replacements=(
   "宋体=AR PL UMing CN" "SimSun=AR PL UMing CN"
   "黑体=WenQuanYi Zen Hei" "SimHei=WenQuanYi Zen Hei"
   "楷体=AR PL UKai CN" "KaiTi=AR PL UKai CN"
+  "微软雅黑=WenQuanYi Micro Hei" "Microsoft YaHei=WenQuanYi Micro Hei"
 )
 
 reg_add() { # KEY NAME TYPE DATA
