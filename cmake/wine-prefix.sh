@@ -3,17 +3,19 @@
 #   cmake/wine-prefix.sh PREFIX
 # The set-up: 32-bit; no window manager decorations from X (Wine draws frames and title bars
 # itself); Wine's own fonts and the closest free faces for the Chinese ones; a crash ends the
-# program at once. VARNELLE_PREFIX_VARIANT=check17 also sets the menu font so that the menu
-# check-mark size is 17, Wine's own default (the fonts below give 13, as Windows at 96 dpi).
+# program at once. The variant check17 (a prefix named wineprefix-check17) also sets the menu
+# font so that the menu check-mark size is 17, Wine's own default (the fonts below give 13, as
+# Windows at 96 dpi).
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/wine-env.sh"
 prefix=$1
 export WINEPREFIX="$prefix"
-case "${VARNELLE_PREFIX_VARIANT:-}" in
+variant=$(varnelle_prefix_variant "$prefix")
+case "$variant" in
 "" | check17) ;;
 *)
-  echo "wine-prefix.sh: unknown prefix variant '$VARNELLE_PREFIX_VARIANT'" >&2
+  echo "wine-prefix.sh: unknown prefix variant '$variant'" >&2
   exit 1
   ;;
 esac
@@ -57,7 +59,7 @@ set_up() {
   done
   # The debugger still prints its backtrace, but no dialog waits for a person to close it.
   reg_add 'HKCU\Software\Wine\WineDbg' ShowCrashDialog REG_DWORD 0
-  if [ "${VARNELLE_PREFIX_VARIANT:-}" = check17 ]; then
+  if [ "$variant" = check17 ]; then
     reg_add 'HKCU\Control Panel\Desktop\WindowMetrics' MenuFont REG_BINARY \
       "$(logfont_hex -12 'WenQuanYi Zen Hei')"
   fi
@@ -72,7 +74,7 @@ if ! varnelle_prefix_ready "$prefix"; then
       { echo "wine-prefix.sh: wineboot could not create $prefix" >&2; exit 1; }
   fi
   set_up
-  varnelle_prefix_stamp >"$prefix/.varnelle-ready"
+  varnelle_prefix_stamp "$prefix" >"$prefix/.varnelle-ready"
 fi
 exec 9>&- # the server below must not inherit the lock
 # A persistent server saves seconds at every start of a test process.
