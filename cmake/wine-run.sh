@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine in the build folder's private 32-bit prefix.
 # CTest uses this as the cross-compiling emulator; scripts use it too.
-# The prefix lives in $VARNELLE_BUILD_DIR (default: the current folder's "build" ancestor).
+# The prefix lives in $VARNELLE_BUILD_DIR (default: the current folder's "build" ancestor);
+# VARNELLE_PREFIX_VARIANT chooses a variant of it (cmake/wine-prefix.sh).
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/wine-env.sh"
 build_dir=${VARNELLE_BUILD_DIR:-}
 if [ -z "$build_dir" ]; then
   d=$(pwd)
@@ -11,13 +13,10 @@ if [ -z "$build_dir" ]; then
   build_dir=${d}
   [ "$build_dir" = / ] && build_dir=$(pwd)
 fi
-export WINEPREFIX="$build_dir/wineprefix"
-export WINEARCH=win32
-export WINEDEBUG=-all
-export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+WINEPREFIX=$(varnelle_prefix "$build_dir")
+export WINEPREFIX
 # Create the prefix and start its server and services once; later runs skip this.
-if [ ! -f "$WINEPREFIX/.varnelle-ready" ] || ! pgrep -f "wineserver" >/dev/null; then
+if ! varnelle_prefix_ready "$WINEPREFIX" || ! pgrep -f "wineserver" >/dev/null; then
   "$here/wine-prefix.sh" "$WINEPREFIX" || exit 1
 fi
 # Wine's background processes (server, services, desktop) inherit the output of the program

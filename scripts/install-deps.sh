@@ -9,7 +9,7 @@ packages=(
   googletest
   wine wine32 wine64 fonts-wine
   xvfb xauth xdotool imagemagick x11-utils
-  fonts-wqy-microhei fonts-wqy-zenhei
+  fonts-wqy-microhei fonts-wqy-zenhei fonts-arphic-uming fonts-arphic-ukai
   locales python3
 )
 

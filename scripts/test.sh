@@ -13,6 +13,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
   cmake/wine-prefix.sh "$VARNELLE_BUILD_DIR/wineprefix"
   status=0
   ctest --test-dir build --output-on-failure "$@" || status=$?
-  WINEPREFIX="$VARNELLE_BUILD_DIR/wineprefix" wineserver -k 2>/dev/null || true
+  for prefix in "$VARNELLE_BUILD_DIR"/wineprefix*/; do
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+  done
   exit $status
 ' test-run "$@"

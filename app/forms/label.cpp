@@ -32,6 +32,16 @@ void Label::MakeFont() {
     RECT size{0, 0, bounds_.right - bounds_.left, 0};
     DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &size,
               TextFormat() | DT_CALCRECT);
+    // Some fonts put the underline below their text cell; the label holds it all the same,
+    // so that it is repainted with the label.
+    OUTLINETEXTMETRICW metrics{};
+    if (GetOutlineTextMetricsW(dc, sizeof metrics, &metrics)) {
+        const TEXTMETRICW &text = metrics.otmTextMetrics;
+        const int lines = (size.bottom - size.top) / (text.tmHeight > 0 ? text.tmHeight : 1);
+        const int underlineBottom = (lines - 1) * text.tmHeight + text.tmAscent -
+                                    metrics.otmsUnderscorePosition + metrics.otmsUnderscoreSize;
+        if (underlineBottom > size.bottom - size.top) size.bottom = size.top + underlineBottom;
+    }
     SelectObject(dc, previous);
     ReleaseDC(form_, dc);
     bounds_.right = bounds_.left + (size.right - size.left);
