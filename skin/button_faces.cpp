@@ -18,7 +18,9 @@ HDC FaceDC(HWND window, int index) {
 
 void SetRoundedRegion(HWND window, const WindowBounds& bounds) {
     HRGN region = CreateRoundRectRgn(0, 0, bounds.Width + 1, bounds.Height + 1, 3, 3);
-    SetWindowRgn(window, region, TRUE); // the region now belongs to the platform
+    if (!region) return; // the region of the faces in use stays
+    // A region set belongs to the platform; one it refuses is still ours.
+    if (!SetWindowRgn(window, region, TRUE)) DeleteObject(region);
 }
 
 } // namespace
