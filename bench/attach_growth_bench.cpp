@@ -1,6 +1,7 @@
 // How attach and detach grow with the size of a form: forms of 10 to 2,000 controls of mixed
 // families, attached and given back whole, each step's time per window against creating the
 // same windows natively. Sizes can be given on the command line (the large ones take long).
+#include "bench/timing.h"
 #include "skin/engine_state.h"
 #include "skin/skin.h"
 
@@ -13,25 +14,6 @@
 #include <vector>
 
 namespace {
-
-double Now() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return counter.QuadPart * 1e6 / frequency.QuadPart;
-}
-
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcA(window, message, wParam, lParam);

@@ -2,6 +2,7 @@
 // repaint of the attached form draws, and the form keeps its style, shown or hidden.
 #include "skin/engine_state.h"
 #include "skin/skin.h"
+#include "tests/support/foreign_families.h"
 #include "tests/support/test_windows.h"
 #include "tests/support/windows.h"
 
@@ -14,7 +15,7 @@
 using testing_support::CreateChild;
 using testing_support::CreateTestForm;
 using testing_support::PumpMessages;
-using testing_support::RegisterForeignClass;
+using testing_support::RegisterForeignFamilies;
 
 namespace {
 
@@ -65,12 +66,7 @@ void AddHeaderItem(HWND header, const char* text, int width) {
 // A control of every family the skin draws, side by side: rounded buttons among them, so that
 // the form's own surface shows at their corners.
 HWND FormOfEveryFamily(bool shown) {
-    RegisterForeignClass("ThunderRT6CheckBox", "Button", BS_AUTOCHECKBOX);
-    RegisterForeignClass("ThunderRT6OptionButton", "Button", BS_RADIOBUTTON);
-    RegisterForeignClass("ThunderRT6DriveListBox", "ComboBox", CBS_DROPDOWNLIST);
-    RegisterForeignClass("ProgressBar20WndClass", "msctls_progress32");
-    RegisterForeignClass("DataListWndClass", "ListBox");
-    RegisterForeignClass("ApexGridOleDB", "ListBox");
+    RegisterForeignFamilies();
     HWND form = CreateTestForm(336, 250, "Redraw");
     if (!shown) ShowWindow(form, SW_HIDE);
     CreateChild(form, "Button", BS_PUSHBUTTON, 8, 8, 75, 23, "Push");

@@ -5,6 +5,7 @@
 #include "skin/engine_state.h"
 #include "skin/properties.h"
 #include "skin/skin.h"
+#include "tests/support/foreign_families.h"
 #include "tests/support/gdi_headroom.h"
 #include "tests/support/test_windows.h"
 #include "tests/support/windows.h"
@@ -22,7 +23,7 @@ using testing_support::CreateChild;
 using testing_support::CreateTestForm;
 using testing_support::GdiHeadroom;
 using testing_support::PumpMessages;
-using testing_support::RegisterForeignClass;
+using testing_support::RegisterForeignFamilies;
 
 namespace {
 
@@ -71,15 +72,6 @@ const Kind Kinds[] = {
     {"Static", 0, 0, 80, 20},
 };
 constexpr int KindCount = sizeof Kinds / sizeof Kinds[0];
-
-void RegisterKinds() {
-    RegisterForeignClass("ThunderRT6CheckBox", "Button", BS_AUTOCHECKBOX);
-    RegisterForeignClass("ThunderRT6OptionButton", "Button", BS_RADIOBUTTON);
-    RegisterForeignClass("ThunderRT6DriveListBox", "ComboBox", CBS_DROPDOWNLIST);
-    RegisterForeignClass("ProgressBar20WndClass", "msctls_progress32");
-    RegisterForeignClass("DataListWndClass", "ListBox");
-    RegisterForeignClass("ApexGridOleDB", "ListBox");
-}
 
 HWND CreateKind(HWND parent, int kind, int x, int y) {
     const Kind& k = Kinds[kind];
@@ -175,7 +167,7 @@ bool HasRegion(HWND window) {
 
 class Storm {
   public:
-    Storm(bool skinned) : skinned_(skinned), random_(StormSeed) {}
+    explicit Storm(bool skinned) : skinned_(skinned), random_(StormSeed) {}
 
     // Builds the form, runs the storm and gives everything back; returns the GDI objects
     // that the whole round kept (the headroom lost).
@@ -399,7 +391,7 @@ class Storm {
 };
 
 TEST(MessageStorm, LeavesEveryWindowWholeAndNoMoreGdiObjectsThanTheControlsOwnStorm) {
-    RegisterKinds();
+    RegisterForeignFamilies();
     SetUnhandledExceptionFilter(ReportCrash);
     SetCursorPos(1279, 1023); // no real pointer over the storm
     // The first storm also fills the platform's own caches, which then stay.
