@@ -1,6 +1,7 @@
 // How the skin engine's costs compare with what they replace or must fit into: paints and
 // message routing against the platform's own, a fade tick against its period, the atlases
 // and the attach of a window like the main window against one 16 ms frame.
+#include "bench/timing.h"
 #include "skin/atlases.h"
 #include "skin/button_faces.h"
 #include "skin/engine_state.h"
@@ -14,25 +15,6 @@
 namespace {
 
 constexpr double FrameMicroseconds = 16000;
-
-double Now() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return counter.QuadPart * 1e6 / frequency.QuadPart;
-}
-
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
 
 // Microseconds per call of `operation`: the best of a few rounds, after a few untimed calls,
 // so that other work on the machine inflates the figure less.

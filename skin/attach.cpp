@@ -41,6 +41,21 @@ LRESULT OnActivate(WNDPROC previous, HWND window, UINT message, WPARAM wParam, L
     return Chain(previous, window, message, wParam, lParam);
 }
 
+// Every region set on a child of a shown form makes the platform repaint around it, which grows
+// with the number of siblings (under Wine with their square and more). With the form's redraw
+// off the regions cost next to nothing, and one repaint of the whole form shows the same.
+// A hidden form is left as it is: switching its redraw back on would mark it visible.
+void AttachDescendants(HWND form) {
+    const bool visible = IsWindowVisible(form) != 0;
+    if (visible) SendMessageA(form, WM_SETREDRAW, FALSE, 0);
+    EnumChildWindows(form, AttachChildProc, 0);
+    if (visible) {
+        SendMessageA(form, WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(form, nullptr, nullptr,
+                     RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+}
+
 } // namespace
 
 LONG AttachSkin(HWND window) {
@@ -53,7 +68,7 @@ LONG AttachSkin(HWND window) {
                                     ClassFamily::Header})) {
     case ClassFamily::Form:
         // Every descendant first; nested forms attach their own, which are then skipped.
-        EnumChildWindows(window, AttachChildProc, 0);
+        AttachDescendants(window);
         break;
     case ClassFamily::Button:
         if (!AttachPushButton(window)) return 0; // no face images to be had: left as it is
