@@ -3,7 +3,7 @@
 
 #include "skin/atlases.h"
 #include "skin/colors.h"
-#include "tests/support/windows.h"
+#include "tests/support/pump_and_pixels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "skin/colors.h"
 #include "tests/combo/combo_fixture.h"
 #include "tests/support/gdi_headroom.h"
-#include "tests/support/windows.h"
+#include "tests/support/pump_and_pixels.h"
 
 using namespace combo_tests;
 using testing_support::GdiHeadroom;

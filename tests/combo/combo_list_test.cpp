@@ -2,7 +2,7 @@
 #include "skin/engine_state.h"
 #include "skin/skin.h"
 #include "tests/combo/combo_fixture.h"
-#include "tests/support/windows.h"
+#include "tests/support/pump_and_pixels.h"
 
 #include <string>
 

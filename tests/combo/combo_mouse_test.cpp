@@ -1,5 +1,5 @@
 #include "tests/combo/combo_fixture.h"
-#include "tests/support/windows.h"
+#include "tests/support/pump_and_pixels.h"
 
 using namespace combo_tests;
 

@@ -1,6 +1,6 @@
 #include "skin/colors.h"
 #include "tests/combo/combo_fixture.h"
-#include "tests/support/windows.h"
+#include "tests/support/pump_and_pixels.h"
 
 using namespace combo_tests;
 using testing_support::PumpMessages;

@@ -1,5 +1,5 @@
 #include "tests/resources/varnelle_exe.h"
-#include "tests/support/windows.h"
+#include "tests/support/pump_and_pixels.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "skin/skin.h"
 #include "tests/support/foreign_families.h"
 #include "tests/support/test_windows.h"
-#include "tests/support/windows.h"
+#include "tests/support/pump_and_pixels.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "tests/skin/recorder.h"
 #include "tests/support/gdi_headroom.h"
 #include "tests/support/test_windows.h"
-#include "tests/support/windows.h"
+#include "tests/support/pump_and_pixels.h"
 
 #include <gtest/gtest.h>
 

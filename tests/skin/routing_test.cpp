@@ -5,7 +5,7 @@
 #include "skin/skin.h"
 #include "tests/skin/recorder.h"
 #include "tests/support/test_windows.h"
-#include "tests/support/windows.h"
+#include "tests/support/pump_and_pixels.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "skin/properties.h"
 #include "skin/skin.h"
 #include "tests/support/test_windows.h"
-#include "tests/support/windows.h"
+#include "tests/support/pump_and_pixels.h"
 
 #include <gtest/gtest.h>
 

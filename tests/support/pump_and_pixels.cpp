@@ -1,4 +1,4 @@
-#include "tests/support/windows.h"
+#include "tests/support/pump_and_pixels.h"
 
 namespace testing_support {
 
