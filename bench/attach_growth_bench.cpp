@@ -48,14 +48,7 @@ LRESULT CALLBACK SuperclassProc(HWND window, UINT message, WPARAM wParam, LPARAM
 void RegisterClasses() {
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
-    WNDCLASSA wc = {};
-    wc.style = CS_DBLCLKS;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpfnWndProc = FormProc;
-    wc.lpszClassName = "Form";
-    RegisterClassA(&wc);
+    RegisterPlainClass("Form", FormProc, CS_DBLCLKS);
 
     const WNDPROC procedures[] = {SuperclassProc<0>, SuperclassProc<1>, SuperclassProc<2>,
                                   SuperclassProc<3>, SuperclassProc<4>};

@@ -49,16 +49,8 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 void RegisterClasses() {
-    WNDCLASSA wc = {};
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpfnWndProc = FormProc;
-    wc.lpszClassName = "Form";
-    RegisterClassA(&wc);
-    wc.lpfnWndProc = FrameProc;
-    wc.lpszClassName = "BenchFrame";
-    RegisterClassA(&wc);
+    RegisterPlainClass("Form", FormProc);
+    RegisterPlainClass("BenchFrame", FrameProc);
 }
 
 HWND Child(HWND parent, const char* className, const char* text, int x, int y, int width,

@@ -1,4 +1,4 @@
-// The benchmarks' clock and message pump.
+// The benchmarks' clock, message pump and window classes.
 #pragma once
 
 #include <windows.h>
@@ -22,4 +22,16 @@ inline void Pump() {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+}
+
+// A window class of this program with the look of a dialog's surface.
+inline void RegisterPlainClass(const char* name, WNDPROC procedure, UINT style = 0) {
+    WNDCLASSA wc = {};
+    wc.style = style;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpfnWndProc = procedure;
+    wc.lpszClassName = name;
+    RegisterClassA(&wc);
 }
