@@ -2,6 +2,7 @@
 #include "skin/attach.h"
 #include "skin/engine_state.h"
 #include "skin/skin.h"
+#include "tests/support/engine_properties.h"
 #include "tests/support/test_windows.h"
 #include "tests/support/pump_and_pixels.h"
 
@@ -14,37 +15,21 @@
 
 using testing_support::CreateChild;
 using testing_support::CreateTestForm;
+using testing_support::EngineKeys;
+using testing_support::EngineKeysOf;
 using testing_support::PixelAt;
 
 namespace {
 
-const char* const AllKeys[] = {
-    "PROCADDR", "HDC0",     "HDC1",      "HDC2",    "HDC3",     "BMP0",       "BMP1",    "BMP2",
-    "BMP3",     "OLDSTYLE", "MOUSEFLAG", "TIMERID", "OLDSTATE", "ALPHALEVEL", "HDINDEX", "HMINDEX"};
-
 std::vector<std::string> KeysOf(HWND window) {
     std::vector<std::string> keys;
-    for (const char* key : AllKeys)
+    for (const char* key : EngineKeys)
         if (GetPropA(window, key)) keys.push_back(key);
     return keys;
 }
 
-// Property values of 0 read as absent, so a set key with value 0 needs EnumProps. Only the
-// engine's keys count: the platform's controls keep properties of their own.
-BOOL CALLBACK CollectProp(HWND, LPSTR key, HANDLE, ULONG_PTR out) {
-    if (HIWORD(reinterpret_cast<ULONG_PTR>(key)) == 0) return TRUE;
-    for (const char* engineKey : AllKeys)
-        if (std::string(key) == engineKey)
-            reinterpret_cast<std::vector<std::string>*>(out)->push_back(key);
-    return TRUE;
-}
-std::vector<std::string> PropertyNames(HWND window) {
-    std::vector<std::string> names;
-    EnumPropsExA(window, CollectProp, reinterpret_cast<LPARAM>(&names));
-    return names;
-}
 bool HasKey(HWND window, const char* key) {
-    for (const std::string& name : PropertyNames(window))
+    for (const std::string& name : EngineKeysOf(window))
         if (name == key) return true;
     return false;
 }
@@ -101,7 +86,7 @@ TEST_F(AttachTest, EachFamilyGetsItsPropertySetAndLosesItAtDetach) {
         ASSERT_NE(control, nullptr) << c.className;
         const LONG_PTR procedure = GetWindowLongPtrA(control, GWLP_WNDPROC);
         ASSERT_EQ(AttachSkin(control), 1) << c.className;
-        std::vector<std::string> names = PropertyNames(control);
+        std::vector<std::string> names = EngineKeysOf(control);
         std::sort(names.begin(), names.end());
         std::vector<std::string> expected = c.keys;
         std::sort(expected.begin(), expected.end());
@@ -115,7 +100,7 @@ TEST_F(AttachTest, EachFamilyGetsItsPropertySetAndLosesItAtDetach) {
         EXPECT_EQ(reinterpret_cast<LONG_PTR>(GetPropA(control, "PROCADDR")), procedure)
             << c.className;
         EXPECT_EQ(DetachSkin(control), 1) << c.className;
-        EXPECT_TRUE(PropertyNames(control).empty()) << c.className;
+        EXPECT_TRUE(EngineKeysOf(control).empty()) << c.className;
         EXPECT_EQ(GetWindowLongPtrA(control, GWLP_WNDPROC), procedure) << c.className;
         DestroyWindow(control);
     }

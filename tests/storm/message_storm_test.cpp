@@ -5,6 +5,7 @@
 #include "skin/engine_state.h"
 #include "skin/properties.h"
 #include "skin/skin.h"
+#include "tests/support/engine_properties.h"
 #include "tests/support/foreign_families.h"
 #include "tests/support/gdi_headroom.h"
 #include "tests/support/test_windows.h"
@@ -21,6 +22,7 @@
 
 using testing_support::CreateChild;
 using testing_support::CreateTestForm;
+using testing_support::EngineKeysOf;
 using testing_support::GdiHeadroom;
 using testing_support::PumpMessages;
 using testing_support::RegisterForeignFamilies;
@@ -120,25 +122,6 @@ BOOL CALLBACK CollectOriginal(HWND window, LPARAM out) {
 void AddOriginals(HWND window, std::vector<Original>& originals) {
     CollectOriginal(window, reinterpret_cast<LPARAM>(&originals));
     EnumChildWindows(window, CollectOriginal, reinterpret_cast<LPARAM>(&originals));
-}
-
-const char* const EngineKeys[] = {PropProcAddr, "HDC0",         "HDC1",        "HDC2",
-                                  "HDC3",       "BMP0",         "BMP1",        "BMP2",
-                                  "BMP3",       PropOldStyle,   PropMouseFlag, PropTimerId,
-                                  PropOldState, PropAlphaLevel, PropHdIndex,   PropHmIndex};
-
-BOOL CALLBACK CollectEngineKey(HWND, LPSTR key, HANDLE, ULONG_PTR out) {
-    if (HIWORD(reinterpret_cast<ULONG_PTR>(key)) == 0) return TRUE; // an atom, not a name
-    for (const char* engineKey : EngineKeys)
-        if (std::string(key) == engineKey)
-            reinterpret_cast<std::vector<std::string>*>(out)->push_back(key);
-    return TRUE;
-}
-
-std::vector<std::string> EngineKeysOf(HWND window) {
-    std::vector<std::string> keys;
-    EnumPropsExA(window, CollectEngineKey, reinterpret_cast<LPARAM>(&keys));
-    return keys;
 }
 
 BOOL CALLBACK CountProcAddr(HWND window, LPARAM count) {

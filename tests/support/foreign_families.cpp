@@ -4,9 +4,9 @@
 
 namespace testing_support {
 
-void RegisterForeignFamilies() {
+void RegisterForeignFamilies(DWORD optionButtonType) {
     RegisterForeignClass("ThunderRT6CheckBox", "Button", BS_AUTOCHECKBOX);
-    RegisterForeignClass("ThunderRT6OptionButton", "Button", BS_RADIOBUTTON);
+    RegisterForeignClass("ThunderRT6OptionButton", "Button", optionButtonType);
     RegisterForeignClass("ThunderRT6DriveListBox", "ComboBox", CBS_DROPDOWNLIST);
     RegisterForeignClass("ProgressBar20WndClass", "msctls_progress32");
     RegisterForeignClass("DataListWndClass", "ListBox");
