@@ -66,25 +66,30 @@ std::wstring ToolFailureText(const std::wstring& failure, const forms::ProgramEn
     return text;
 }
 
+const PowerCommand& CommandFor(Hibernation state) {
+    return PowerCommands[state == Hibernation::On ? 0 : 1];
+}
+
+std::wstring TimeOutText(const std::wstring& failure, DWORD timeoutMs, DWORD stopError,
+                         const std::wstring& toolPath) {
+    const std::wstring waited = failure + L"：等待了 " + std::to_wstring(timeoutMs / 1000) +
+                                L" 秒，powercfg.exe 仍未完成，";
+    if (stopError == 0) return waited + L"已将其终止。\r\n休眠设置可能已经更改，也可能没有更改。";
+    return waited + L"且无法终止它，它可能仍会更改休眠设置。\r\n" +
+           forms::SystemErrorText(stopError, toolPath);
+}
+
 // One command at a time. While a command waits for the tool or shows its outcome, the button
 // that started it keeps the focus and takes keys, and any window can still send it a click.
 bool commandRunning = false;
 
-void RunPowerCommand(const PowerCommand& command, forms::Form& owner) {
+} // namespace
+
+void AwaitPowerTool(Hibernation state, forms::StartedProgram& tool, forms::Form& owner,
+                    DWORD timeoutMs) {
+    const PowerCommand& command = CommandFor(state);
     const std::wstring failure = command.failure;
-    const std::wstring toolPath = SystemProgramPath(L"powercfg.exe");
-
-    forms::StartedProgram tool =
-        forms::StartProgram(toolPath, command.commandLine, SW_HIDE, forms::Output::Captured);
-    if (!tool.process) {
-        ShowNotice(owner,
-                   failure + L"：无法启动 powercfg.exe。\r\n" +
-                       forms::SystemErrorText(tool.error, toolPath),
-                   MB_ICONERROR | MB_OK);
-        return;
-    }
-
-    const forms::ProgramEnd end = forms::WaitForProgram(tool, PowerToolTimeoutMs, owner);
+    const forms::ProgramEnd end = forms::WaitForProgram(tool, timeoutMs, owner);
     switch (end.outcome) {
     case forms::ProgramOutcome::Exited:
         if (end.exitCode == 0)
@@ -94,25 +99,32 @@ void RunPowerCommand(const PowerCommand& command, forms::Form& owner) {
         break;
     case forms::ProgramOutcome::TimedOut:
         ShowNotice(owner,
-                   failure + L"：等待了 " + std::to_wstring(PowerToolTimeoutMs / 1000) +
-                       L" 秒，powercfg.exe 仍未完成。",
+                   TimeOutText(failure, timeoutMs, end.error, SystemProgramPath(L"powercfg.exe")),
                    MB_ICONERROR | MB_OK);
         break;
     case forms::ProgramOutcome::WaitFailed:
         ShowNotice(owner,
                    failure + L"：无法等待 powercfg.exe 完成。\r\n" +
-                       forms::SystemErrorText(end.error, toolPath),
+                       forms::SystemErrorText(end.error, SystemProgramPath(L"powercfg.exe")),
                    MB_ICONERROR | MB_OK);
         break;
     case forms::ProgramOutcome::Quit: break; // the program is ending
     }
 }
 
-} // namespace
-
 void SwitchHibernation(Hibernation state, forms::Form& owner) {
     if (commandRunning) return;
     commandRunning = true;
-    RunPowerCommand(PowerCommands[state == Hibernation::On ? 0 : 1], owner);
+    const PowerCommand& command = CommandFor(state);
+    const std::wstring toolPath = SystemProgramPath(L"powercfg.exe");
+    forms::StartedProgram tool =
+        forms::StartProgram(toolPath, command.commandLine, SW_HIDE, forms::Output::Captured);
+    if (tool.process)
+        AwaitPowerTool(state, tool, owner);
+    else
+        ShowNotice(owner,
+                   std::wstring(command.failure) + L"：无法启动 powercfg.exe。\r\n" +
+                       forms::SystemErrorText(tool.error, toolPath),
+                   MB_ICONERROR | MB_OK);
     commandRunning = false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/forms/form.h"
+#include "app/forms/program.h"
 
 #include <windows.h>
 
@@ -12,3 +13,8 @@ constexpr DWORD PowerToolTimeoutMs = 10000;
 
 // Runs the tool hidden, waits for it with `owner` disabled, and reports the outcome.
 void SwitchHibernation(Hibernation state, forms::Form& owner);
+
+// The second half of SwitchHibernation: waits for the started tool up to `timeoutMs`, stops it
+// if it is still running then, and reports how it ended.
+void AwaitPowerTool(Hibernation state, forms::StartedProgram& tool, forms::Form& owner,
+                    DWORD timeoutMs = PowerToolTimeoutMs);

@@ -22,7 +22,7 @@ def main():
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
     build = args.build
-    with ui.prepared_prefix(build, os.path.join(build, "tests", "varnelle_standin.exe")) as (env, _):
+    with ui.prepared_prefix(build, os.path.join(build, "tests", "varnelle_console_standin.exe")) as (env, _):
         program = ui.start(os.path.join(build, "app", "Varnelle.exe"), env)
         try:
             main_window = ui.find_window(ui.MAIN_TITLE)

@@ -8,8 +8,11 @@ namespace forms {
 
 namespace {
 
-// How long the output is still read after the program's end.
+// How long the output is still read after the program's end: a process that it started may
+// hold the pipe open.
 constexpr DWORD OutputDrainMs = 1000;
+// How long a program that was told to end is given to do so.
+constexpr DWORD StopWaitMs = 5000;
 
 } // namespace
 
@@ -33,10 +36,12 @@ StartedProgram StartProgram(const std::wstring& program, const std::wstring& com
     std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
     line.push_back(L'\0');
 
-    // Only the pipe's write end is inheritable in this program; without a pipe nothing is
-    // handed on.
-    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, output == Output::Captured,
-                        flags, nullptr, nullptr, &startup, &info)) {
+    // Standard handles reach the program only by inheritance: Windows hands it none that it
+    // does not inherit (Wine does, so no test here would see this flag missing). Only the
+    // pipe's write end is inheritable in this program; without a pipe nothing is handed on.
+    const BOOL inheritHandles = output == Output::Captured;
+    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, inheritHandles, flags,
+                        nullptr, nullptr, &startup, &info)) {
         started.error = GetLastError();
         return started;
     }
@@ -64,6 +69,39 @@ bool PumpPending() {
     return true;
 }
 
+class Deadline {
+  public:
+    explicit Deadline(DWORD ms) : start_(GetTickCount()), ms_(ms) {}
+    DWORD Left() const {
+        const DWORD elapsed = GetTickCount() - start_;
+        return elapsed < ms_ ? ms_ - elapsed : 0;
+    }
+
+  private:
+    DWORD start_;
+    DWORD ms_;
+};
+
+enum class Woke { ProcessEnded, ReadDone, Message, TimedOut, Failed };
+
+// One wait for the process's end (when given), the next read of the output (while the pipe is
+// open) or a message. The queue comes after every handle, so callers empty it before each
+// wait: otherwise a program that writes without pause would keep the form from its messages.
+Woke WaitOnce(HANDLE process, OutputPipe* output, DWORD ms) {
+    HANDLE handles[2];
+    DWORD count = 0;
+    if (process) handles[count++] = process;
+    const bool reading = output && output->IsOpen();
+    if (reading) handles[count++] = output->ReadDone();
+    const DWORD woke =
+        MsgWaitForMultipleObjectsEx(count, handles, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (woke == WAIT_FAILED) return Woke::Failed;
+    if (woke == WAIT_TIMEOUT) return Woke::TimedOut;
+    const DWORD index = woke - WAIT_OBJECT_0;
+    if (index == count) return Woke::Message;
+    return process && index == 0 ? Woke::ProcessEnded : Woke::ReadDone;
+}
+
 ProgramEnd EndWith(ProgramOutcome outcome, DWORD exitCode = 0, DWORD error = 0) {
     ProgramEnd end;
     end.outcome = outcome;
@@ -72,35 +110,59 @@ ProgramEnd EndWith(ProgramOutcome outcome, DWORD exitCode = 0, DWORD error = 0) 
     return end;
 }
 
-ProgramEnd EndOf(HANDLE process) {
-    DWORD code = 0;
-    GetExitCodeProcess(process, &code);
-    return EndWith(ProgramOutcome::Exited, code);
+// Waits for `process` (or, without one, for the pipe to close) up to `ms`, reading the output
+// and handling messages between any two reads.
+ProgramEnd Serve(HANDLE process, OutputPipe* output, DWORD ms) {
+    const Deadline deadline(ms);
+    for (;;) {
+        if (!PumpPending()) return EndWith(ProgramOutcome::Quit);
+        if (!process && !(output && output->IsOpen())) return EndWith(ProgramOutcome::Exited);
+        // Input that stays in the queue wakes every wait at once: the time is checked here.
+        const DWORD left = deadline.Left();
+        if (left == 0) return EndWith(ProgramOutcome::TimedOut);
+        switch (WaitOnce(process, output, left)) {
+        case Woke::ProcessEnded: return EndWith(ProgramOutcome::Exited);
+        case Woke::ReadDone: output->TakeRead(); break;
+        case Woke::Message: break;
+        case Woke::TimedOut: return EndWith(ProgramOutcome::TimedOut);
+        case Woke::Failed: return EndWith(ProgramOutcome::WaitFailed, 0, GetLastError());
+        }
+    }
+}
+
+// A program still running at the time-out is ended: it could still change what its caller is
+// about to say was not changed, and a later run would start beside it. 0 once it has ended,
+// or the reason it has not.
+DWORD Stop(HANDLE process) {
+    if (!TerminateProcess(process, ERROR_TIMEOUT)) {
+        const DWORD error = GetLastError();
+        if (WaitForSingleObject(process, 0) != WAIT_OBJECT_0) return error;
+    }
+    const ProgramEnd stopped = Serve(process, nullptr, StopWaitMs);
+    switch (stopped.outcome) {
+    case ProgramOutcome::Exited:
+    case ProgramOutcome::Quit: return 0;
+    case ProgramOutcome::TimedOut: return ERROR_TIMEOUT;
+    case ProgramOutcome::WaitFailed: return stopped.error;
+    }
+    return 0;
 }
 
 ProgramEnd WaitForEnd(StartedProgram& program, DWORD timeoutMs) {
+    HANDLE process = program.process.Get();
     OutputPipe* output = program.output.get();
-    const DWORD start = GetTickCount();
-    for (;;) {
-        const DWORD elapsed = GetTickCount() - start;
-        if (elapsed >= timeoutMs) break;
-        HANDLE handles[2] = {program.process.Get(), output ? output->ReadDone() : nullptr};
-        const DWORD count = output && output->IsOpen() ? 2 : 1;
-        const DWORD woke = MsgWaitForMultipleObjectsEx(count, handles, timeoutMs - elapsed,
-                                                       QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-        if (woke == WAIT_OBJECT_0) return EndOf(program.process.Get());
-        if (woke == WAIT_FAILED) return EndWith(ProgramOutcome::WaitFailed, 0, GetLastError());
-        if (count == 2 && woke == WAIT_OBJECT_0 + 1) {
-            output->TakeRead();
-        } else if (woke == WAIT_OBJECT_0 + count) {
-            if (!PumpPending()) return EndWith(ProgramOutcome::Quit);
-        } else {
-            break; // WAIT_TIMEOUT
-        }
-    }
-    if (WaitForSingleObject(program.process.Get(), 0) == WAIT_OBJECT_0)
-        return EndOf(program.process.Get());
-    return EndWith(ProgramOutcome::TimedOut);
+    ProgramEnd end = Serve(process, output, timeoutMs);
+    // It may have ended just as the time ran out.
+    if (end.outcome == ProgramOutcome::TimedOut && WaitForSingleObject(process, 0) == WAIT_OBJECT_0)
+        end.outcome = ProgramOutcome::Exited;
+    if (end.outcome == ProgramOutcome::TimedOut) end.error = Stop(process);
+    if (end.outcome != ProgramOutcome::Exited) return end;
+
+    GetExitCodeProcess(process, &end.exitCode);
+    // What is still in the pipe, and what a process that it started still writes.
+    if (output && Serve(nullptr, output, OutputDrainMs).outcome == ProgramOutcome::Quit)
+        end.outcome = ProgramOutcome::Quit;
+    return end;
 }
 
 } // namespace
@@ -113,9 +175,11 @@ ProgramEnd WaitForProgram(StartedProgram& program, DWORD timeoutMs, Form& form) 
 
     ProgramEnd end = WaitForEnd(program, timeoutMs);
     if (OutputPipe* output = program.output.get()) {
-        output->Drain(end.outcome == ProgramOutcome::Exited ? OutputDrainMs : 0);
+        // A pipe still open when the reading stops may have held more.
+        const bool allRead = !output->IsOpen();
+        output->StopReading();
         end.output = output->Text();
-        end.outputCut = output->WasCut();
+        end.outputCut = output->WasCut() || !allRead;
     }
 
     if (window && IsWindow(window)) {

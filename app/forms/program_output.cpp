@@ -78,18 +78,6 @@ void OutputPipe::TakeRead() {
     StartReading();
 }
 
-void OutputPipe::Drain(DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    while (!closed_) {
-        const DWORD elapsed = GetTickCount() - start;
-        if (elapsed >= timeoutMs ||
-            WaitForSingleObject(readDone_, timeoutMs - elapsed) != WAIT_OBJECT_0)
-            break;
-        TakeRead();
-    }
-    StopReading();
-}
-
 // The buffer and the OVERLAPPED must outlive a pending read: cancel it and wait for it.
 void OutputPipe::StopReading() {
     if (!pending_) return;

@@ -32,9 +32,8 @@ class OutputPipe {
     bool IsOpen() const { return !closed_; }
     HANDLE ReadDone() const { return readDone_; }
     void TakeRead();
-    // Reads what is still in the pipe for at most `timeoutMs` (after the program's end; a
-    // program that it started may hold the write end open), then stops reading.
-    void Drain(DWORD timeoutMs);
+    // Cancels a pending read; what it had read is kept.
+    void StopReading();
 
     // What the program wrote, decoded from the OEM code page that console programs write in.
     std::wstring Text() const;
@@ -42,7 +41,6 @@ class OutputPipe {
 
   private:
     void Keep(DWORD count);
-    void StopReading();
 
     HANDLE readEnd_ = INVALID_HANDLE_VALUE;
     HANDLE writeEnd_ = INVALID_HANDLE_VALUE;

@@ -122,6 +122,15 @@ bool QuitPosted() {
     return PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != 0;
 }
 
+int OpenHandleCount() {
+    int count = 0;
+    for (ULONG_PTR value = 4; value < 0x10000; value += 4) {
+        DWORD flags;
+        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) ++count;
+    }
+    return count;
+}
+
 void UnloadAll() {
     Form2().Unload();
     Form1().Unload();
@@ -209,8 +218,10 @@ void CALLBACK BoxWatcher::Tick(HWND, UINT, UINT_PTR, DWORD) {
     if (box == self->lastBox_) return; // closing already
     self->lastBox_ = box;
     self->seen_.push_back(ReadBox(box));
+    // Closed before `onBox` runs, so that a box which that opens in turn is met and closed too.
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+    if (self->onBox) self->onBox(box);
 }
 
 } // namespace app_testing

@@ -37,6 +37,9 @@ LOGFONTW LogFontOf(HFONT font);
 // How many pixels of a colour lie in a rectangle of the window's client area.
 int CountPixels(HWND window, const RECT& client, COLORREF color);
 bool QuitPosted(); // a WM_QUIT waits in the queue (it is left there)
+// How many kernel handles the process holds, found by asking for each possible value (Wine
+// does not count them for GetProcessHandleCount).
+int OpenHandleCount();
 
 // Unloads both windows (the about window first: its unload shows the main window) and takes
 // the WM_QUIT that the last unload posts out of the queue.
@@ -62,7 +65,8 @@ struct SeenBox {
 };
 
 // Watches this thread's message boxes from a timer that every modal loop runs: reads each box
-// that appears and closes it with its OK button. `onTick` runs at ticks without a box.
+// that appears and closes it with its OK button. `onTick` runs at ticks without a box, `onBox`
+// when a box has been read and its closing asked for, while it is still open.
 class BoxWatcher {
   public:
     BoxWatcher();
@@ -71,6 +75,7 @@ class BoxWatcher {
     BoxWatcher& operator=(const BoxWatcher&) = delete;
     const std::vector<SeenBox>& Seen() const { return seen_; }
     std::function<void()> onTick;
+    std::function<void(HWND box)> onBox;
 
   private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);

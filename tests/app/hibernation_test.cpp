@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
 namespace app_testing {
 namespace {
 
@@ -16,6 +21,14 @@ const HICON ErrorIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32513));
 
 bool Contains(const std::wstring& text, const std::wstring& fragment) {
     return text.find(fragment) != std::wstring::npos;
+}
+
+bool HasEnded(DWORD processId) {
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    if (!process) return true;
+    const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    CloseHandle(process);
+    return ended;
 }
 
 struct PowerButton {
@@ -175,19 +188,52 @@ TEST_F(Hibernation, MissingToolIsReportedWithTheSystemsTextAndNoOtherCopyRuns) {
         << "a copy beside the program or in the current folder ran";
 }
 
-// A wait that cannot be made (here: a handle without the right to wait on it) ends at once
-// with the system's reason, not as a time-out.
-TEST_F(Hibernation, FailedWaitEndsAtOnceWithTheSystemsError) {
-    forms::StartedProgram unwaitable;
-    unwaitable.process = forms::OwnedHandle(
-        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, GetCurrentProcessId()));
-    ASSERT_TRUE(unwaitable.process);
-    const DWORD start = GetTickCount();
-    const forms::ProgramEnd end = forms::WaitForProgram(unwaitable, PowerToolTimeoutMs, Form1());
-    EXPECT_EQ(end.outcome, forms::ProgramOutcome::WaitFailed);
-    EXPECT_EQ(end.error, static_cast<DWORD>(ERROR_ACCESS_DENIED));
-    EXPECT_LT(GetTickCount() - start, 1000u);
-    EXPECT_TRUE(IsWindowEnabled(Main()));
+// A wait that cannot be made (a handle without the right to wait on it) ends at once with the
+// system's reason, not as a time-out; a tool that cannot be stopped at the time-out (a handle
+// without the right to end it) is reported as still running.
+TEST_F(Hibernation, FailedWaitAndToolThatCannotBeStoppedAreReportedWithTheSystemsReason) {
+    struct Handle {
+        const char* what;
+        DWORD rights;
+        DWORD timeoutMs;
+        forms::ProgramOutcome outcome;
+        const wchar_t* said;
+    };
+    const Handle cases[] = {
+        {"no right to wait", PROCESS_QUERY_LIMITED_INFORMATION, PowerToolTimeoutMs,
+         forms::ProgramOutcome::WaitFailed, L"无法等待 powercfg.exe 完成"},
+        {"no right to end it", SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, 300,
+         forms::ProgramOutcome::TimedOut, L"无法终止"},
+    };
+    standIns_.SetDelay(PowerToolTimeoutMs + 20000);
+    for (const Handle& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::StartedProgram hung = forms::StartProgram(SystemToolPath(L"powercfg.exe"),
+                                                         L"powercfg.exe /hibernate on", SW_HIDE);
+        ASSERT_TRUE(hung.process);
+        forms::StartedProgram limited;
+        limited.process =
+            forms::OwnedHandle(OpenProcess(c.rights, FALSE, GetProcessId(hung.process.Get())));
+        ASSERT_TRUE(limited.process);
+
+        const DWORD start = GetTickCount();
+        const forms::ProgramEnd end = forms::WaitForProgram(limited, c.timeoutMs, Form1());
+        EXPECT_EQ(end.outcome, c.outcome);
+        EXPECT_EQ(end.error, static_cast<DWORD>(ERROR_ACCESS_DENIED));
+        EXPECT_LT(GetTickCount() - start, c.timeoutMs + 1000);
+        EXPECT_TRUE(IsWindowEnabled(Main()));
+
+        BoxWatcher boxes;
+        AwaitPowerTool(::Hibernation::On, limited, Form1(), c.timeoutMs);
+        ASSERT_EQ(boxes.Seen().size(), 1u);
+        const SeenBox& box = boxes.Seen()[0];
+        ExpectErrorBox(box);
+        EXPECT_TRUE(Contains(box.text, L"开启休眠功能失败"));
+        EXPECT_TRUE(Contains(box.text, c.said)) << "text: " << box.text.size();
+        EXPECT_TRUE(Contains(box.text, SystemErrorTextOf(ERROR_ACCESS_DENIED)));
+        TerminateProcess(hung.process.Get(), 0);
+        WaitForSingleObject(hung.process.Get(), 5000);
+    }
 }
 
 // While the tool runs nothing starts it again: neither clicks, nor keys on the button that keeps
@@ -214,10 +260,16 @@ TEST_F(Hibernation, HungToolIsGivenUpAfterTheTimeoutWhileTheWindowPaintsAndIgnor
             paintedWhileWaiting = !GetUpdateRect(Main(), nullptr, FALSE);
         }
     };
+    bool endedBeforeTheBox = false;
+    boxes.onBox = [&](HWND) {
+        const std::vector<ToolRun> runs = standIns_.Runs();
+        endedBeforeTheBox = runs.size() == 1 && HasEnded(runs[0].processId);
+    };
     PressKey(VK_TAB);
     ASSERT_EQ(GetFocus(), Control("Command2"));
     PressKey(VK_SPACE); // returns after the box
     boxes.onTick = nullptr;
+    boxes.onBox = nullptr;
 
     EXPECT_TRUE(disabledWhileWaiting);
     EXPECT_TRUE(paintedWhileWaiting);
@@ -228,8 +280,132 @@ TEST_F(Hibernation, HungToolIsGivenUpAfterTheTimeoutWhileTheWindowPaintsAndIgnor
     ExpectErrorBox(box);
     EXPECT_TRUE(Contains(box.text, L"关闭休眠功能失败"));
     EXPECT_TRUE(Contains(box.text, std::to_wstring(PowerToolTimeoutMs / 1000) + L" 秒"));
+    EXPECT_TRUE(Contains(box.text, L"已将其终止")) << "the box says the tool was stopped";
+    EXPECT_TRUE(Contains(box.text, L"可能已经更改")) << "and that the setting may have changed";
+    EXPECT_TRUE(endedBeforeTheBox) << "the timed-out tool still ran when the box came";
     EXPECT_TRUE(IsWindowEnabled(Main()));
     EXPECT_EQ(GetFocus(), Control("Command2"));
+}
+
+// The result box is application-modal, yet a click message can still reach a button; it starts
+// nothing while the box of the run before is open.
+TEST_F(Hibernation, ClickWhileTheResultBoxIsOpenStartsNothing) {
+    BoxWatcher boxes;
+    bool clicked = false; // at the first box only: a box that a click opened would click again
+    boxes.onBox = [&](HWND) {
+        if (clicked) return;
+        clicked = true;
+        LeftClick(Main(), OverControl(Main(), Control("Command2")));
+        for (const char* button : {"Command1", "Command2"})
+            SendMessageW(Control(button), BM_CLICK, 0, 0);
+    };
+    Click("Command1");
+    boxes.onBox = nullptr;
+    ExpectOneRunOfTheSystemTool(L"powercfg.exe /hibernate on");
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(boxes.Seen()[0].text, PowerButtons[0].success);
+}
+
+// What a process that the tool leaves behind writes after the tool's end is still read (the
+// pipe closes when the last writer ends, and that ends the reading before its time runs out).
+TEST_F(Hibernation, OutputWrittenAfterTheToolsEndIsShown) {
+    standIns_.SetExitCode(1);
+    standIns_.SetOutput(L"休眠文件大小无效。\r\n", L"");
+    standIns_.SetLateWriter(300, L"稍后写出的一行。\r\n");
+    BoxWatcher boxes;
+    Click("Command1");
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    const SeenBox& box = boxes.Seen()[0];
+    ExpectErrorBox(box);
+    EXPECT_TRUE(Contains(box.text, L"休眠文件大小无效。"));
+    EXPECT_TRUE(Contains(box.text, L"稍后写出的一行。")) << "output after the tool's end was lost";
+    EXPECT_FALSE(Contains(box.text, L"……")) << "the pipe was not seen closed";
+}
+
+// The tool is a console program; the program is not. Without a console of the test program's
+// own, a console tool started without care gets a console window, as it would on Windows.
+TEST_F(Hibernation, ConsoleToolRunsWithoutAConsoleWindow) {
+    FreeConsole(); // GoogleTest's report goes to a file, not to the console
+    BoxWatcher boxes;
+    Click("Command1");
+    const std::vector<ToolRun> runs = standIns_.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_FALSE(runs[0].consoleWindow);
+    EXPECT_EQ(boxes.Seen().size(), 1u);
+}
+
+// Every handle of a run (the process, the pipe's two ends, its event) is given back, whether
+// the tool exits or is stopped at the time-out. The first run loads what the process keeps.
+TEST_F(Hibernation, RunGivesBackEveryHandle) {
+    standIns_.SetExitCode(1);
+    standIns_.SetOutput(L"拒绝访问。\r\n", L"");
+    {
+        BoxWatcher boxes;
+        Click("Command1");
+    }
+    const int before = OpenHandleCount();
+    for (int run = 0; run < 3; ++run) {
+        BoxWatcher boxes;
+        Click(run % 2 ? "Command2" : "Command1");
+        ASSERT_EQ(boxes.Seen().size(), 1u);
+    }
+    EXPECT_EQ(OpenHandleCount(), before);
+}
+
+// However the tool writes, and while a process that it leaves behind holds the pipe, the main
+// window answers what is sent to it and repaints: queued messages are handled between reads.
+TEST_F(Hibernation, WindowAnswersAndRepaintsWhileTheToolWrites) {
+    struct Writing {
+        const char* what;
+        DWORD floodMs;
+        DWORD lateMs;
+    };
+    const Writing cases[] = {
+        {"writes without pause", 2000, 0},
+        {"leaves a silent process holding the pipe", 0, 3000},
+    };
+    standIns_.SetExitCode(1);
+    standIns_.SetOutput(L"0123456789 abcdefghijklmnopqrstuvwxyz 休眠\r\n", L"");
+    for (const Writing& c : cases) {
+        SCOPED_TRACE(c.what);
+        standIns_.SetFlood(c.floodMs);
+        standIns_.SetLateWriter(c.lateMs, L"");
+        const HWND main = Main();
+        std::atomic<bool> stop{false};
+        DWORD longestAnswer = 0, longestRepaint = 0;
+        int samples = 0;
+        // Another thread, as another program would: a sent message and an invalidation.
+        std::thread watcher([&] {
+            while (!stop) {
+                Sleep(50);
+                if (IsWindowEnabled(main)) continue; // not waiting yet, or done
+                // Each first after a pause, so that each meets the wait as it is.
+                const DWORD start = GetTickCount();
+                if (samples % 2) {
+                    DWORD_PTR result = 0;
+                    SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, 3000, &result);
+                    longestAnswer = std::max(longestAnswer, GetTickCount() - start);
+                } else {
+                    InvalidateRect(main, nullptr, FALSE);
+                    while (GetUpdateRect(main, nullptr, FALSE) && GetTickCount() - start < 3000)
+                        Sleep(1);
+                    longestRepaint = std::max(longestRepaint, GetTickCount() - start);
+                }
+                ++samples;
+            }
+        });
+        BoxWatcher boxes;
+        boxes.onBox = [&](HWND) { stop = true; };
+        Click("Command1");
+        stop = true;
+        watcher.join();
+        std::printf("[ %s: longest answer %lu ms, longest repaint %lu ms, %d samples ]\n", c.what,
+                    longestAnswer, longestRepaint, samples);
+        ASSERT_EQ(boxes.Seen().size(), 1u);
+        EXPECT_GE(samples, 5);
+        EXPECT_LT(longestAnswer, 500u);
+        EXPECT_LT(longestRepaint, 500u);
+    }
 }
 
 } // namespace

@@ -15,7 +15,34 @@ std::wstring ProgramFolder() {
     return folder.substr(0, folder.find_last_of(L'\\'));
 }
 
-std::wstring StandInProgram() { return ProgramFolder() + L"\\varnelle_standin.exe"; }
+// powercfg is a console program: its stand-in is one too, so that it meets a console as the
+// tool would.
+std::wstring StandInProgram(const std::wstring& tool) {
+    return ProgramFolder() + (lstrcmpiW(tool.c_str(), L"powercfg.exe") == 0
+                                  ? L"\\varnelle_console_standin.exe"
+                                  : L"\\varnelle_standin.exe");
+}
+
+std::string ReadWholeFile(const std::wstring& path) {
+    std::string content;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return content;
+    char chunk[4096];
+    DWORD read = 0;
+    while (ReadFile(file, chunk, sizeof chunk, &read, nullptr) && read)
+        content.append(chunk, read);
+    CloseHandle(file);
+    return content;
+}
+
+void EndProcess(DWORD processId) {
+    if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId)) {
+        TerminateProcess(process, 0);
+        WaitForSingleObject(process, 5000);
+        CloseHandle(process);
+    }
+}
 
 bool Exists(const std::wstring& path) {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -78,20 +105,18 @@ StandIns::StandIns(std::vector<std::wstring> tools) : tools_(std::move(tools)) {
         const std::wstring path = SystemToolPath(tool), backup = path + BackupSuffix;
         // A backup left by an interrupted run holds the real file: keep it.
         if (!Exists(backup) && Exists(path)) MoveFileW(path.c_str(), backup.c_str());
-        CopyFileW(StandInProgram().c_str(), path.c_str(), FALSE);
+        CopyFileW(StandInProgram(tool).c_str(), path.c_str(), FALSE);
         SetOverride(tool, true);
     }
 }
 
 StandIns::~StandIns() {
-    // A stand-in still running (one that was told to hang) would keep its file from going.
-    for (const ToolRun& run : Runs()) {
-        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, run.processId)) {
-            TerminateProcess(process, 0);
-            WaitForSingleObject(process, 5000);
-            CloseHandle(process);
-        }
-    }
+    // A stand-in still running (one that was told to hang, or a late writer) would keep its
+    // file from going.
+    for (const ToolRun& run : Runs())
+        EndProcess(run.processId);
+    for (DWORD lateWriter : LateWriters())
+        EndProcess(lateWriter);
     if (!previousFolder_.empty()) SetCurrentDirectoryW(previousFolder_.c_str());
     for (const std::wstring& path : planted_)
         DeleteFileW(path.c_str());
@@ -102,11 +127,13 @@ StandIns::~StandIns() {
         if (Exists(backup)) MoveFileW(backup.c_str(), path.c_str());
         SetOverride(tool, false);
     }
-    DeleteFileW(logPath_.c_str());
+    ForgetRuns();
     SetEnvironmentVariableW(L"VARNELLE_STANDIN_LOG", nullptr);
     SetEnvironmentVariableW(L"VARNELLE_STANDIN_EXIT", nullptr);
     SetEnvironmentVariableW(L"VARNELLE_STANDIN_DELAY_MS", nullptr);
     SetOutput(L"", L"");
+    SetFlood(0);
+    SetLateWriter(0, L"");
 }
 
 void StandIns::SetExitCode(DWORD code) {
@@ -125,6 +152,18 @@ void StandIns::SetOutput(const std::wstring& standardOutput, const std::wstring&
     set(L"VARNELLE_STANDIN_STDOUT", standardOutput);
     set(L"VARNELLE_STANDIN_STDERR", standardError);
     set(L"VARNELLE_STANDIN_REPEAT", times == 1 ? L"" : std::to_wstring(times));
+}
+
+void StandIns::SetFlood(DWORD ms) {
+    SetEnvironmentVariableW(L"VARNELLE_STANDIN_FLOOD_MS",
+                            ms ? std::to_wstring(ms).c_str() : nullptr);
+}
+
+void StandIns::SetLateWriter(DWORD ms, const std::wstring& standardOutput) {
+    SetEnvironmentVariableW(L"VARNELLE_STANDIN_LATE_MS",
+                            ms ? std::to_wstring(ms).c_str() : nullptr);
+    SetEnvironmentVariableW(L"VARNELLE_STANDIN_LATE_STDOUT",
+                            standardOutput.empty() ? nullptr : standardOutput.c_str());
 }
 
 void StandIns::Remove(const std::wstring& tool) { DeleteFileW(SystemToolPath(tool).c_str()); }
@@ -148,24 +187,14 @@ void StandIns::PlantBesideProgramAndInCurrentFolder(const std::wstring& tool) {
     }
     for (const std::wstring& folder : {ProgramFolder(), plantFolder_}) {
         const std::wstring path = folder + L"\\" + tool;
-        CopyFileW(StandInProgram().c_str(), path.c_str(), FALSE);
+        CopyFileW(StandInProgram(tool).c_str(), path.c_str(), FALSE);
         planted_.push_back(path);
     }
 }
 
 std::vector<ToolRun> StandIns::Runs() const {
     std::vector<ToolRun> runs;
-    HANDLE file = CreateFileW(logPath_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return runs;
-    std::string content;
-    char chunk[4096];
-    DWORD read = 0;
-    while (ReadFile(file, chunk, sizeof chunk, &read, nullptr) && read)
-        content.append(chunk, read);
-    CloseHandle(file);
-
-    const std::wstring text = Utf16(content);
+    const std::wstring text = Utf16(ReadWholeFile(logPath_));
     size_t start = 0;
     for (size_t end; (end = text.find(L'\n', start)) != std::wstring::npos; start = end + 1) {
         const std::wstring line = text.substr(start, end - start);
@@ -174,13 +203,25 @@ std::vector<ToolRun> StandIns::Runs() const {
         for (size_t tab; (tab = line.find(L'\t', from)) != std::wstring::npos; from = tab + 1)
             fields.push_back(line.substr(from, tab - from));
         fields.push_back(line.substr(from));
-        if (fields.size() != 4) continue;
+        if (fields.size() != 5) continue;
         runs.push_back({fields[0], fields[1], std::stoi(fields[2]),
-                        static_cast<DWORD>(std::stoul(fields[3]))});
+                        static_cast<DWORD>(std::stoul(fields[3])), fields[4] == L"1"});
     }
     return runs;
 }
 
-void StandIns::ForgetRuns() { DeleteFileW(logPath_.c_str()); }
+std::vector<DWORD> StandIns::LateWriters() const {
+    std::vector<DWORD> ids;
+    const std::string text = ReadWholeFile(logPath_ + L".late");
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        ids.push_back(static_cast<DWORD>(std::stoul(text.substr(start, end - start))));
+    return ids;
+}
+
+void StandIns::ForgetRuns() {
+    DeleteFileW(logPath_.c_str());
+    DeleteFileW((logPath_ + L".late").c_str());
+}
 
 } // namespace app_testing

@@ -14,6 +14,7 @@ struct ToolRun {
     std::wstring commandLine;
     int showCommand; // -1 without STARTF_USESHOWWINDOW
     DWORD processId;
+    bool consoleWindow; // the run had a console window of its own
 };
 
 std::wstring SystemFolder();
@@ -33,6 +34,11 @@ class StandIns {
     // What they print before exiting: `standardOutput` `times` times, then `standardError`.
     void SetOutput(const std::wstring& standardOutput, const std::wstring& standardError,
                    DWORD times = 1);
+    // They write the standard output text without pause for `ms`, before the times above.
+    void SetFlood(DWORD ms);
+    // They leave behind a process that holds their standard handles for `ms` after they have
+    // exited, then writes `standardOutput`. 0 for none.
+    void SetLateWriter(DWORD ms, const std::wstring& standardOutput);
     // The system folder's tool is gone, or is a file that is no program.
     void Remove(const std::wstring& tool);
     void Break(const std::wstring& tool);
@@ -41,6 +47,8 @@ class StandIns {
     void PlantBesideProgramAndInCurrentFolder(const std::wstring& tool);
 
     std::vector<ToolRun> Runs() const;
+    // The processes that the runs left behind.
+    std::vector<DWORD> LateWriters() const;
     void ForgetRuns();
 
   private:

@@ -174,7 +174,12 @@ def run_checks(program, log):
         frames = Screen().boxes_of(FRAME_RGB, geometry(box))
         check(len(frames) >= 2, "the message box's OK button is drawn in the skin")
         with open(log, encoding="utf-8") as f:
-            check("/hibernate on" in f.read(), "the power tool was started with /hibernate on")
+            runs = [line.rstrip("\n").split("\t") for line in f if line.strip()]
+        check(len(runs) == 1 and "/hibernate on" in runs[0][1],
+              "the power tool was started once with /hibernate on")
+        # The stand-in is a console program, as powercfg is; its last field says whether it
+        # had a console window.
+        check(len(runs) == 1 and runs[0][4] == "0", "the power tool runs without a console window")
         xdotool("key", "Return")
         check(gone(BOX_TITLE), "the message box closes")
 
