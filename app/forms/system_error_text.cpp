@@ -6,9 +6,10 @@ namespace {
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
-// The escapes of a message text formatted with FORMAT_MESSAGE_IGNORE_INSERTS. Inserts are not
-// given to FormatMessage as arguments: it would read each one by the format that the message
-// names for it. Every insert names the subject; %0 ends the text.
+} // namespace
+
+// Inserts are not given to FormatMessage as arguments: it would read each one by the format
+// that the message names for it.
 std::wstring ResolveEscapes(const std::wstring& raw, const std::wstring& subject) {
     std::wstring text;
     for (size_t i = 0; i < raw.size(); ++i) {
@@ -38,8 +39,6 @@ std::wstring ResolveEscapes(const std::wstring& raw, const std::wstring& subject
     }
     return text;
 }
-
-} // namespace
 
 std::wstring SystemErrorText(DWORD error, const std::wstring& subject) {
     wchar_t* buffer = nullptr;

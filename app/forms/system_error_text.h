@@ -11,4 +11,9 @@ namespace forms {
 // %1, the file concerned) name `subject`.
 std::wstring SystemErrorText(DWORD error, const std::wstring& subject);
 
+// The escapes of a message text formatted with FORMAT_MESSAGE_IGNORE_INSERTS: every insert,
+// with the format it may carry (%1!s!), becomes `subject`; %n, %r and %t become their control
+// characters, %0 ends the text, and % before any other character stands for that character.
+std::wstring ResolveEscapes(const std::wstring& raw, const std::wstring& subject);
+
 } // namespace forms
