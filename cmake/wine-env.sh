@@ -21,7 +21,7 @@ varnelle_prefix_variant() {
 }
 
 # What a set-up prefix records: a change to the set-up script makes it stale, so that prefixes
-# made before are set up afresh.
+# made before are made anew.
 varnelle_prefix_stamp() {
   local script
   script=$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Creates a private Wine prefix and sets it up once, then starts its persistent wineserver.
+# A prefix that another version of this script set up is made anew.
 #   cmake/wine-prefix.sh PREFIX
 # The set-up: 32-bit; no window manager decorations from X (Wine draws frames and title bars
 # itself); Wine's own fonts and the closest free faces for the Chinese ones; a crash ends the
@@ -11,6 +12,14 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/wine-env.sh"
 prefix=$1
 export WINEPREFIX="$prefix"
+# A stale prefix is removed and made anew, so only a folder of a prefix's name is taken.
+case "$(basename "$prefix")" in
+wineprefix | wineprefix-*) ;;
+*)
+  echo "wine-prefix.sh: a prefix is named wineprefix or wineprefix-VARIANT, not '$prefix'" >&2
+  exit 1
+  ;;
+esac
 variant=$(varnelle_prefix_variant "$prefix")
 case "$variant" in
 "" | check17) ;;
@@ -69,10 +78,15 @@ mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
 if ! varnelle_prefix_ready "$prefix"; then
-  if [ ! -d "$prefix/drive_c/windows" ]; then
-    wineboot -i >/dev/null 2>&1 9>&- ||
-      { echo "wine-prefix.sh: wineboot could not create $prefix" >&2; exit 1; }
+  # A prefix set up by another version of this script, or never finished, starts over: a
+  # setting or replacement that the script no longer makes must not stay behind.
+  if [ -e "$prefix" ]; then
+    wineserver -k >/dev/null 2>&1 </dev/null 9>&- || true
+    wineserver -w >/dev/null 2>&1 </dev/null 9>&- || true
+    rm -rf "$prefix" || { echo "wine-prefix.sh: cannot remove the stale $prefix" >&2; exit 1; }
   fi
+  wineboot -i >/dev/null 2>&1 9>&- ||
+    { echo "wine-prefix.sh: wineboot could not create $prefix" >&2; exit 1; }
   set_up
   varnelle_prefix_stamp "$prefix" >"$prefix/.varnelle-ready"
 fi

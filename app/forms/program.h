@@ -3,6 +3,7 @@
 
 #include "app/forms/form.h"
 #include "app/forms/program_output.h"
+#include "app/forms/system_error_text.h"
 
 #include <windows.h>
 
@@ -62,9 +63,5 @@ struct ProgramEnd {
 // form is disabled meanwhile, so it takes no input, while its messages are still handled so
 // that it paints. A WM_QUIT ends the wait and is posted again.
 ProgramEnd WaitForProgram(StartedProgram& program, DWORD timeoutMs, Form& form);
-
-// The system's text for an error code, without the trailing line break; its inserts (such as
-// %1, the file concerned) name `subject`.
-std::wstring SystemErrorText(DWORD error, const std::wstring& subject);
 
 } // namespace forms

@@ -28,8 +28,8 @@ struct Band {
 };
 
 // The source coordinate (relative to the cell) that each destination position shows.
-void ExpectAxis(const std::vector<int> &shown, const std::vector<Band> &bands, const char *axis) {
-    for (const Band &band : bands) {
+void ExpectAxis(const std::vector<int>& shown, const std::vector<Band>& bands, const char* axis) {
+    for (const Band& band : bands) {
         const std::string where = std::string(axis) + " band at " + std::to_string(band.dest);
         if (band.count == band.sourceCount) { // copied pixel for pixel
             for (int i = 0; i < band.count; ++i)
@@ -55,8 +55,8 @@ void ExpectAxis(const std::vector<int> &shown, const std::vector<Band> &bands, c
 
 // Every destination pixel must come from one source column and one source row, chosen per
 // column and per row; the outside of the destination stays as it was.
-void ExpectGrid(const Surface &dest, int width, int height, const std::vector<Band> &columns,
-                const std::vector<Band> &rows) {
+void ExpectGrid(const Surface& dest, int width, int height, const std::vector<Band>& columns,
+                const std::vector<Band>& rows) {
     std::vector<int> shownX(width), shownY(height);
     for (int x = 0; x < width; ++x) {
         int sx = -99, sy;
@@ -115,6 +115,36 @@ TEST_F(NineGridTest, ZeroMarginsLeaveOutTheirPieces) {
                {{0, 3, 0, 3}, {3, 17, 3, 15}, {20, 3, 18, 3}});
 }
 
+// Margins of 0 beside others, each side its own: only the pieces of the sides with a margin
+// are drawn, and the rest keep to their own bands. With no margin above 0, negative ones move
+// the one stretched copy's source: from (L, T), R and B wider and higher than the cell.
+TEST_F(NineGridTest, MixedMarginsPlaceEveryPieceOnItsOwnBands) {
+    struct Case {
+        const char* what;
+        int width, height, left, top, right, bottom;
+        std::vector<Band> columns, rows;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // what                      size     L   T   R   B  columns                                     rows
+        {"left and bottom",          30, 40,  2,  0,  0,  4, {{0, 2, 0, 2}, {2, 28, 2, 5}},               {{0, 36, 0, 17}, {36, 4, 17, 4}}},
+        {"top and right",            40, 30,  0,  5,  3,  0, {{0, 37, 0, 4}, {37, 3, 4, 3}},              {{0, 5, 0, 5}, {5, 25, 5, 16}}},
+        {"left, right and bottom",   20, 40,  1,  0,  2,  6, {{0, 1, 0, 1}, {1, 17, 1, 4}, {18, 2, 5, 2}}, {{0, 34, 0, 15}, {34, 6, 15, 6}}},
+        {"top only",                 14, 42,  0,  3,  0,  0, {{0, 14, 0, 7}},                             {{0, 3, 0, 3}, {3, 39, 3, 18}}},
+        {"bottom only",              14, 42,  0,  0,  0,  2, {{0, 14, 0, 7}},                             {{0, 40, 0, 19}, {40, 2, 19, 2}}},
+        {"top and bottom negative",  14, 46,  0, -2,  0, -3, {{0, 14, 0, 7}},                             {{0, 46, -2, 24}}},
+        {"left and right negative",  20, 42, -1,  0, -3,  0, {{0, 20, -1, 10}},                           {{0, 42, 0, 21}}},
+        {"left and top negative",    14, 42, -2, -1,  0,  0, {{0, 14, -2, 7}},                            {{0, 42, -1, 21}}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dest.Paint(BackdropColor);
+        EXPECT_EQ(1, Blit(c.width, c.height, c.left, c.top, c.right, c.bottom));
+        ExpectGrid(dest, c.width, c.height, c.columns, c.rows);
+    }
+}
+
 TEST(NineGrid, ADestinationSmallerThanTheMarginsLetsLaterPiecesWin) {
     // Each of the nine regions of the cell in a colour of its own: 0 start, 1 middle, 2 end.
     auto band = [](int at, int length) { return at < 3 ? 0 : at >= length - 3 ? 2 : 1; };
@@ -132,7 +162,7 @@ TEST(NineGrid, ADestinationSmallerThanTheMarginsLetsLaterPiecesWin) {
     struct Case {
         std::string columns, rows;
     };
-    for (const Case &c : {Case{normalColumns, fourPixels}, Case{fourPixels, normalRows},
+    for (const Case& c : {Case{normalColumns, fourPixels}, Case{fourPixels, normalRows},
                           Case{fourPixels, fourPixels}}) {
         const int width = static_cast<int>(c.columns.size());
         const int height = static_cast<int>(c.rows.size());
@@ -151,7 +181,7 @@ TEST_F(NineGridTest, AZeroSizeDrawsNothingAndGivesZero) {
         int destW, destH, sourceW, sourceH;
     };
     const std::vector<COLORREF> before = dest.Pixels();
-    for (const Case &c :
+    for (const Case& c :
          {Case{0, 23, 7, 21}, Case{75, 0, 7, 21}, Case{75, 23, 0, 21}, Case{75, 23, 7, 0}}) {
         for (bool keyed : {false, true}) {
             std::optional<double> key;
@@ -170,7 +200,7 @@ TEST_F(NineGridTest, GivesTheFinalCopysResultWithoutAKeyAndOneWithAKey) {
         std::optional<double> key;
         LONG result;
     };
-    for (const Case &c : {Case{true, std::nullopt, TRUE}, Case{false, std::nullopt, FALSE},
+    for (const Case& c : {Case{true, std::nullopt, TRUE}, Case{false, std::nullopt, FALSE},
                           Case{true, double(ColorKey), 1}, Case{false, double(ColorKey), 1}}) {
         EXPECT_EQ(c.result,
                   BlitNineGrid(c.validDestination ? dest.dc() : nullptr, DestX, DestY, 75, 23,
@@ -187,7 +217,7 @@ TEST_F(NineGridTest, KeyPixelsStayTransparentWhereverStretchingPlacesThem) {
     struct Case {
         double key;
         COLORREF transparent;
-        const char *what;
+        const char* what;
     };
     const Case cases[] = {
         {double(ColorKey), ColorKey, "ColorKey"},
@@ -207,7 +237,7 @@ TEST_F(NineGridTest, KeyPixelsStayTransparentWhereverStretchingPlacesThem) {
     opaque.Paint(BackdropColor);
     BlitNineGrid(opaque.dc(), DestX, DestY, 75, 23, source.dc(), CellX, CellY, CellW, CellH, 3, 3,
                  3, 3);
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         ASSERT_NE(windowColor, ColorKey);
         dest.Paint(BackdropColor);
         BlitNineGrid(dest.dc(), DestX, DestY, 75, 23, source.dc(), CellX, CellY, CellW, CellH, 3, 3,
