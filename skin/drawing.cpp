@@ -51,7 +51,6 @@ LONG BlitNineGrid(HDC destDC, int destX, int destY, int dW, int dH, HDC sourceDC
                   int sW, int sH, int L, int T, int R, int B, std::optional<double> colorKey) {
     if (dW == 0 || dH == 0 || sW == 0 || sH == 0) return 0;
     HDC grid = CreateMemoryDC(dW, dH);
-    if (!grid) return 0; // no work surface: nothing is drawn, and the caller learns so
     if (L > 0 || T > 0 || R > 0 || B > 0) {
         if (L > 0 && T > 0) BitBlt(grid, 0, 0, L, T, sourceDC, sX, sY, SRCCOPY);
         if (R > 0 && T > 0) BitBlt(grid, dW - R, 0, R, T, sourceDC, sX + sW - R, sY, SRCCOPY);

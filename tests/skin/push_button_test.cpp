@@ -343,7 +343,8 @@ TEST_F(PushButtonTest, ButtonMetWhileTheGdiTableIsFullIsLeftAsItIs) {
 TEST_F(PushButtonTest, AttachAtEveryHeadroomTakesTheButtonOverWholeOrLeavesItAsItWas) {
     GdiHeadroom table(Headroom);
     HWND late = CreateChild(form, "Button", BS_PUSHBUTTON, 120, 60, W, H, "late");
-    SetFocus(late); // the focus ring is part of every face
+    SetFocus(late);
+    ASSERT_EQ(GetFocus(), late) << "the focus ring is part of every face";
     const LONG_PTR style = GetWindowLongPtrA(late, GWL_STYLE);
     const LONG_PTR procedure = GetWindowLongPtrA(late, GWLP_WNDPROC);
     // The faces drawn with room to spare; also what the platform makes on first use.
