@@ -52,7 +52,7 @@ HDC CreateFaceImage(HDC dc, const WindowBounds& bounds) {
 }
 
 // The size of the face bitmaps: the window's, or the size before a resize whose faces could
-// not be made.
+// not be made whole.
 SIZE FaceSize(HDC face) {
     BITMAP bitmap = {};
     GetObjectA(GetCurrentObject(face, OBJ_BITMAP), sizeof bitmap, &bitmap);
