@@ -3,8 +3,8 @@
 #include "skin/engine_state.h"
 #include "skin/skin.h"
 #include "tests/support/foreign_families.h"
-#include "tests/support/pump_and_pixels.h"
 #include "tests/support/test_windows.h"
+#include "tests/support/pump_and_pixels.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "skin/properties.h"
 #include "skin/skin.h"
 #include "tests/skin/recorder.h"
-#include "tests/support/pump_and_pixels.h"
 #include "tests/support/test_windows.h"
+#include "tests/support/pump_and_pixels.h"
 
 #include <gtest/gtest.h>
 
