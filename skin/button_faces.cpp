@@ -5,6 +5,9 @@
 #include "skin/drawing.h"
 #include "skin/properties.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int FaceCount = 4;
@@ -49,18 +52,55 @@ HDC CreateFaceImage(HDC dc, const WindowBounds& bounds) {
 }
 
 // The size of the face bitmaps: the window's, or the size before a resize whose faces could
-// not be made.
+// not be made whole.
 SIZE FaceSize(HDC face) {
     BITMAP bitmap = {};
     GetObjectA(GetCurrentObject(face, OBJ_BITMAP), sizeof bitmap, &bitmap);
     return {bitmap.bmWidth, bitmap.bmHeight};
 }
 
-void SetRoundedRegion(HWND window, const WindowBounds& bounds) {
-    HRGN region = CreateRoundRectRgn(0, 0, bounds.Width + 1, bounds.Height + 1, 3, 3);
-    if (!region) return; // the region of the faces in use stays
+HRGN CreateRoundedRegion(const WindowBounds& bounds) {
+    return CreateRoundRectRgn(0, 0, bounds.Width + 1, bounds.Height + 1, 3, 3);
+}
+
+void SetRoundedRegion(HWND window, HRGN region) {
     // A region set belongs to the platform; one it refuses is still ours.
     if (!SetWindowRgn(window, region, TRUE)) DeleteObject(region);
+}
+
+// Draws the four faces at the window's size. False as soon as a face cannot be drawn whole
+// (a work surface of its drawing could not be made); the faces after it are left untouched.
+bool RenderFaces(HWND window, const HDC (&faces)[FaceCount]) {
+    WindowBounds bounds;
+    GetWindowBounds(window, bounds);
+    const std::string text = ReadWindowText(window);
+    const int W = bounds.Width, H = bounds.Height;
+    const bool empty = W <= 0 || H <= 0; // nothing to draw, so nothing can fail
+    for (int i = 0; i < FaceCount; ++i) {
+        HDC face = faces[i];
+        HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(window, WM_GETFONT, 0, 0));
+        SelectObject(face, font);
+        SetBkMode(face, TRANSPARENT);
+        const LONG framed =
+            BlitNineGrid(face, 0, 0, W, H, ButtonFaceAtlas, 0, FaceCellHeight * i, FaceCellWidth,
+                         FaceCellHeight, FaceMargin, FaceMargin, FaceMargin, FaceMargin);
+        if (!framed && !empty) return false;
+        SetTextColor(face, i == StateDisabled ? DisabledTextColor : 0);
+        DrawTextInRect(face, text, 2, 2, W - 4, H - 4, CaptionFormat);
+        if (GetFocus() == window && !DrawFocusBox(face, 2, 2, W - 4, H - 4)) return false;
+    }
+    return true;
+}
+
+// Selects `bitmaps` into the faces and hands back, in their place, the ones the faces held.
+void SwapFaceBitmaps(const HDC (&faces)[FaceCount], HGDIOBJ (&bitmaps)[FaceCount]) {
+    for (int i = 0; i < FaceCount; ++i)
+        bitmaps[i] = SelectObject(faces[i], bitmaps[i]);
+}
+
+void ReadFaceDCs(HWND window, HDC (&faces)[FaceCount]) {
+    for (int i = 0; i < FaceCount; ++i)
+        faces[i] = FaceDC(window, i);
 }
 
 } // namespace
@@ -68,13 +108,20 @@ void SetRoundedRegion(HWND window, const WindowBounds& bounds) {
 bool IsDrawnPushButton(HWND window) { return (GetSkinProp(window, PropOldStyle) & 6) == 0; }
 
 bool AttachPushButton(HWND window) {
-    HDC dc = GetWindowDC(window);
     WindowBounds bounds;
     GetWindowBounds(window, bounds);
     HDC faces[FaceCount];
-    if (!CreateForEveryFace(
-            faces, [&] { return CreateFaceImage(dc, bounds); }, FreeMemoryDC)) {
-        ReleaseDC(window, dc);
+    HDC dc = GetWindowDC(window);
+    const bool made = CreateForEveryFace(
+        faces, [&] { return CreateFaceImage(dc, bounds); }, FreeMemoryDC);
+    ReleaseDC(window, dc);
+    if (!made) return false;
+    // The button changes only once every object it needs is had and its faces are drawn whole.
+    HRGN region = CreateRoundedRegion(bounds);
+    if (!region || !RenderFaces(window, faces)) {
+        DeleteObject(region);
+        for (HDC face : faces)
+            FreeMemoryDC(face);
         return false;
     }
     for (int i = 0; i < FaceCount; ++i) {
@@ -82,8 +129,6 @@ bool AttachPushButton(HWND window) {
         SetSkinProp(window, FaceKey("HDC", i).c_str(), reinterpret_cast<LONG_PTR>(faces[i]));
         SetSkinProp(window, FaceKey("BMP", i).c_str(), reinterpret_cast<LONG_PTR>(bitmap));
     }
-    RenderButtonFaces(window);
-    ReleaseDC(window, dc);
 
     const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
     // The procedure is not replaced yet: the button's own procedure takes the switch.
@@ -94,26 +139,14 @@ bool AttachPushButton(HWND window) {
     SetSkinProp(window, PropTimerId, 0);
     SetSkinProp(window, PropOldState, IsWindowEnabled(window) ? StateNormal : StateDisabled);
     SetSkinProp(window, PropAlphaLevel, 0);
-    SetRoundedRegion(window, bounds);
+    SetRoundedRegion(window, region);
     return true;
 }
 
-void RenderButtonFaces(HWND window) {
-    WindowBounds bounds;
-    GetWindowBounds(window, bounds);
-    const std::string text = ReadWindowText(window);
-    const int W = bounds.Width, H = bounds.Height;
-    for (int i = 0; i < FaceCount; ++i) {
-        HDC face = FaceDC(window, i);
-        HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(window, WM_GETFONT, 0, 0));
-        SelectObject(face, font);
-        SetBkMode(face, TRANSPARENT);
-        BlitNineGrid(face, 0, 0, W, H, ButtonFaceAtlas, 0, FaceCellHeight * i, FaceCellWidth,
-                     FaceCellHeight, FaceMargin, FaceMargin, FaceMargin, FaceMargin);
-        SetTextColor(face, i == StateDisabled ? DisabledTextColor : 0);
-        DrawTextInRect(face, text, 2, 2, W - 4, H - 4, CaptionFormat);
-        if (GetFocus() == window) DrawFocusBox(face, 2, 2, W - 4, H - 4);
-    }
+bool RenderButtonFaces(HWND window) {
+    HDC faces[FaceCount];
+    ReadFaceDCs(window, faces);
+    return RenderFaces(window, faces);
 }
 
 LONG BlendButtonFace(HWND window, HDC dc) {
@@ -132,19 +165,35 @@ LONG BlendButtonFace(HWND window, HDC dc) {
 }
 
 void ResizeButtonFaces(HWND window) {
-    HDC dc = GetWindowDC(window);
     WindowBounds bounds;
     GetWindowBounds(window, bounds);
     HBITMAP bitmaps[FaceCount];
+    HDC dc = GetWindowDC(window);
     const bool made = CreateFaceBitmaps(dc, bounds, bitmaps);
     ReleaseDC(window, dc);
     if (!made) return; // the old faces and their region stay in use until a resize succeeds
-    for (int i = 0; i < FaceCount; ++i) {
-        DeleteObject(SelectObject(FaceDC(window, i), bitmaps[i]));
-        SetSkinProp(window, FaceKey("BMP", i).c_str(), reinterpret_cast<LONG_PTR>(bitmaps[i]));
+    // Likewise when the region cannot be made or the new faces cannot be drawn whole: the old
+    // bitmaps are freed only once the new ones hold whole faces.
+    HRGN region = CreateRoundedRegion(bounds);
+    HDC faces[FaceCount];
+    ReadFaceDCs(window, faces);
+    HGDIOBJ unused[FaceCount];
+    std::copy(std::begin(bitmaps), std::end(bitmaps), unused);
+    bool drawn = false;
+    if (region) {
+        SwapFaceBitmaps(faces, unused);
+        drawn = RenderFaces(window, faces);
+        if (!drawn) SwapFaceBitmaps(faces, unused);
     }
-    RenderButtonFaces(window);
-    SetRoundedRegion(window, bounds);
+    for (HGDIOBJ bitmap : unused)
+        DeleteObject(bitmap);
+    if (!drawn) {
+        DeleteObject(region);
+        return;
+    }
+    for (int i = 0; i < FaceCount; ++i)
+        SetSkinProp(window, FaceKey("BMP", i).c_str(), reinterpret_cast<LONG_PTR>(bitmaps[i]));
+    SetRoundedRegion(window, region);
 }
 
 void DetachPushButton(HWND window) {

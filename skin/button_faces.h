@@ -3,12 +3,15 @@
 
 #include <windows.h>
 
-// False, with nothing changed, when the face images cannot be made (the GDI table is full).
+// False, with nothing changed, when the face images or the region cannot be made, or the
+// faces cannot be drawn whole (the GDI table is full).
 bool AttachPushButton(HWND window);
 void DetachPushButton(HWND window);
-// Faces that cannot be made at the new size leave the old ones and their region in use.
+// Faces or a region that cannot be made at the new size, or faces that cannot be drawn whole,
+// leave the old faces and their region in use.
 void ResizeButtonFaces(HWND window);
-void RenderButtonFaces(HWND window);
+// False when a face could not be drawn whole; the faces before it are drawn anew.
+bool RenderButtonFaces(HWND window);
 // Blends the face of "OLDSTATE" at "ALPHALEVEL" onto dc (0: the window's own DC).
 LONG BlendButtonFace(HWND window, HDC dc);
 UINT_PTR StartFadeTimer(HWND window);

@@ -68,7 +68,8 @@ void PushButtonEnable(HWND window, bool enabled) {
 }
 
 void PushButtonFocusChange(HWND window) {
-    // The focus rectangle in the faces follows GetFocus, already updated by the chain.
+    // The focus rectangle in the faces follows GetFocus, already updated by the chain. Faces
+    // that cannot be drawn now keep their last look until the next focus change or resize.
     RenderButtonFaces(window);
     SetSkinProp(window, PropAlphaLevel, 0);
     StartFadeTimer(window);

@@ -24,6 +24,8 @@ void FreeMemoryDC(HDC memoryDC);
 
 // Nine-grid copy: corners 1:1, edges stretched along their length, centre both ways.
 // Opaque without a key; with a key, pixels of that colour stay transparent after stretching.
+// 0 when a size is 0; else, without a key, the final copy's result, so 0 also when its work
+// surface could not be made; with a key, 1.
 LONG BlitNineGrid(HDC destDC, int destX, int destY, int destWidth, int destHeight, HDC sourceDC,
                   int sourceX, int sourceY, int sourceWidth, int sourceHeight, int leftMargin,
                   int topMargin, int rightMargin, int bottomMargin,

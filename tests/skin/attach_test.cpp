@@ -3,13 +3,14 @@
 #include "skin/engine_state.h"
 #include "skin/skin.h"
 #include "tests/support/engine_properties.h"
-#include "tests/support/test_windows.h"
+#include "tests/support/gdi_headroom.h"
 #include "tests/support/pump_and_pixels.h"
+#include "tests/support/test_windows.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ using testing_support::CreateChild;
 using testing_support::CreateTestForm;
 using testing_support::EngineKeys;
 using testing_support::EngineKeysOf;
+using testing_support::GdiHeadroom;
 using testing_support::PixelAt;
 
 namespace {
@@ -80,7 +82,7 @@ TEST_F(AttachTest, EachFamilyGetsItsPropertySetAndLosesItAtDetach) {
         {"Static", nullptr, 0, {"PROCADDR"}},
     };
     form = CreateTestForm(300, 200);
-    ASSERT_EQ(ApplySkin(nullptr), 0); // sets the engine up
+    ASSERT_EQ(ApplySkin(form), 1); // the engine stays set up while the form is attached
     for (const FamilyKeysCase& c : cases) {
         HWND control = CreateChild(form, c.className, c.style, 10, 10, 120, 24, "x");
         ASSERT_NE(control, nullptr) << c.className;
@@ -194,18 +196,61 @@ TEST_F(AttachTest, HandlesThatNameNoWindowAreNeitherTakenOverNorCounted) {
     EXPECT_EQ(GetObjectType(atlas), 0u);
 }
 
-TEST_F(AttachTest, ApplySkinOfNullSetsUpAndReturnsZero) {
-    ASSERT_FALSE(SkinInitialised);
-    EXPECT_EQ(ApplySkin(nullptr), 0);
-    EXPECT_TRUE(SkinInitialised);
-    EXPECT_TRUE(HasUser32TrackMouseEvent);
-    EXPECT_EQ(AttachedWindowCount, 0);
-    EXPECT_EQ(GetObjectType(HeaderItemAtlas), static_cast<DWORD>(OBJ_MEMDC));
-    // A later detach that brings the count to zero releases the set-up again.
-    form = CreateTestForm(50, 50);
-    ApplySkin(form);
+TEST_F(AttachTest, ApplySkinThatTakesNothingOverLeavesTheEngineAsItFoundIt) {
+    GdiHeadroom table(300);
+    form = CreateTestForm(200, 100);
+    HWND button = CreateChild(form, "Button", BS_PUSHBUTTON, 10, 10, 75, 23, "b");
+    HWND huge = CreateChild(form, "Button", BS_PUSHBUTTON, 10, 40, 32767, 32767, "h");
+    HWND other = CreateTestForm(50, 50);
+    HWND stale = CreateTestForm(50, 50);
+    DestroyWindow(stale);
+    // Once taken over and given back, so that what the platform makes on first use is there.
+    ASSERT_EQ(ApplySkin(form), 1);
     RemoveSkin(form);
+
+    const struct {
+        const char* name;
+        HWND window;
+        int freeSlots; // left in the GDI table for the call; -1: as many as there are
+    } refusals[] = {{"null handle", nullptr, -1},
+                    {"handle of no window", stale, -1},
+                    {"button too large for face images", huge, -1},
+                    {"button at a full GDI table", button, 0},
+                    {"window attached already", other, -1}};
+    for (bool setUp : {false, true}) {
+        if (setUp) {
+            ASSERT_EQ(ApplySkin(other), 1);
+        }
+        const LONG count = AttachedWindowCount;
+        const HDC atlas = ButtonFaceAtlas;
+        const int before = GdiHeadroom::Free(600);
+        for (const auto& refusal : refusals) {
+            if (refusal.window == other && !setUp) continue; // it would be taken over
+            SCOPED_TRACE(std::string(refusal.name) + (setUp ? ", engine set up" : ""));
+            HasUser32TrackMouseEvent = false;
+            {
+                std::optional<GdiHeadroom> full;
+                if (refusal.freeSlots >= 0) full.emplace(refusal.freeSlots);
+                EXPECT_EQ(ApplySkin(refusal.window), 0);
+            }
+            EXPECT_EQ(SkinInitialised, setUp);
+            EXPECT_EQ(AttachedWindowCount, count);
+            // A fresh set-up probes; its result outlives the release, as after a last detach.
+            EXPECT_EQ(HasUser32TrackMouseEvent, !setUp);
+            if (setUp) {
+                EXPECT_EQ(ButtonFaceAtlas, atlas);
+                EXPECT_EQ(GetObjectType(atlas), static_cast<DWORD>(OBJ_MEMDC));
+            }
+            EXPECT_EQ(GdiHeadroom::Free(600), before) << "nothing of the call is left";
+        }
+    }
+    RemoveSkin(other);
+    DestroyWindow(other);
     EXPECT_FALSE(SkinInitialised);
+    // The next call that takes a window over sets the engine up afresh.
+    ASSERT_EQ(ApplySkin(form), 1);
+    EXPECT_TRUE(SkinInitialised);
+    EXPECT_EQ(GetObjectType(HeaderItemAtlas), static_cast<DWORD>(OBJ_MEMDC));
 }
 
 TEST_F(AttachTest, LastDetachFreesAtlasesAndFacesAndTheNextBuildHasTheSamePixels) {

@@ -106,6 +106,12 @@ std::vector<WindowLook> LooksOf(const std::vector<HWND>& windows) {
 TEST(OtherThreadTest, WindowsOfAnotherThreadAreNeitherTakenOverNorGivenBack) {
     OtherThreadForm other;
     const std::vector<WindowLook> untouched = LooksOf(other.windows);
+    // Refused as the first call, they leave the engine as it was: not set up.
+    for (HWND window : other.windows) {
+        EXPECT_EQ(ApplySkin(window), 0);
+        EXPECT_FALSE(SkinInitialised);
+        EXPECT_EQ(AttachedWindowCount, 0);
+    }
     HWND ours = CreateTestForm(100, 100);
     ASSERT_EQ(ApplySkin(ours), 1);
     const LONG count = AttachedWindowCount;

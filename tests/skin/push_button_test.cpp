@@ -5,9 +5,10 @@
 #include "skin/properties.h"
 #include "skin/skin.h"
 #include "tests/skin/recorder.h"
+#include "tests/support/engine_properties.h"
 #include "tests/support/gdi_headroom.h"
-#include "tests/support/test_windows.h"
 #include "tests/support/pump_and_pixels.h"
+#include "tests/support/test_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,12 @@ bool RegionEquals(HWND window, int right, int bottom) {
     DeleteObject(expected);
     return equal;
 }
+bool HasRegion(HWND window) {
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const bool has = GetWindowRgn(window, region) != ERROR;
+    DeleteObject(region);
+    return has;
+}
 // The id of every fade timer, written out rather than taken from the engine.
 constexpr LONG FadeTimer = 1;
 
@@ -55,16 +62,30 @@ void Tick(HWND button, WPARAM id = FadeTimer) { SendMessageA(button, WM_TIMER, i
 // The fixture button's size.
 constexpr int W = 75, H = 23;
 
-// An image as rows of COLORREFs, W x H.
+// An image as rows of COLORREFs, W x H unless told otherwise.
 using Image = std::vector<COLORREF>;
-Image Pixels(HDC dc) {
+Image Pixels(HDC dc, int width = W, int height = H) {
     Image image;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
             image.push_back(PixelAt(dc, x, y));
     return image;
 }
-Image FacePixels(HWND button, int i) { return Pixels(Face(button, i)); }
+Image WindowImage(HWND window, int width, int height) {
+    HDC dc = GetWindowDC(window);
+    Image image = Pixels(dc, width, height);
+    ReleaseDC(window, dc);
+    return image;
+}
+Image FacePixels(HWND button, int i, int width = W, int height = H) {
+    return Pixels(Face(button, i), width, height);
+}
+std::vector<Image> AllFacePixels(HWND button, int width = W, int height = H) {
+    std::vector<Image> faces;
+    for (int i = 0; i < 4; ++i)
+        faces.push_back(FacePixels(button, i, width, height));
+    return faces;
+}
 
 // What a blend of `over` onto `under` at a constant alpha gives, channel by channel.
 Image Blend(const Image& under, const Image& over, int alpha) {
@@ -286,6 +307,8 @@ TEST_F(PushButtonTest, ResizeWhoseFacesCannotBeMadeKeepsTheOldFacesAndLeaksNothi
 TEST_F(PushButtonTest, ButtonMetWhileTheGdiTableIsFullIsLeftAsItIs) {
     GdiHeadroom table(Headroom);
     HWND late = CreateChild(form, "Button", BS_PUSHBUTTON, 120, 60, 75, 23, "late");
+    // A button the engine never meets, of the size `late` is given below.
+    HWND twin = CreateChild(form, "Button", BS_PUSHBUTTON, 120, 100, 90, 25, "late");
     // Once taken over and given back, so that what the platform makes on first use is there.
     ApplySkin(late);
     RemoveSkin(late);
@@ -297,16 +320,124 @@ TEST_F(PushButtonTest, ButtonMetWhileTheGdiTableIsFullIsLeftAsItIs) {
         GdiHeadroom full(freeSlots);
         EXPECT_EQ(ApplySkin(late), 0) << freeSlots;
     }
+    // Not taken over, so a later resize with room to spare does not reach the engine either:
+    // the button keeps its platform look.
+    Resize(late, 90, 25);
+    InvalidateRect(late, nullptr, TRUE);
+    UpdateWindow(late);
+    UpdateWindow(twin);
     for (const char* key : {"PROCADDR", "HDC0", "BMP0", "OLDSTYLE"})
         EXPECT_EQ(GetPropA(late, key), nullptr) << key;
     EXPECT_EQ(GetWindowLongPtrA(late, GWL_STYLE), style);
     EXPECT_EQ(GetWindowLongPtrA(late, GWLP_WNDPROC), procedure);
+    EXPECT_FALSE(HasRegion(late));
+    EXPECT_TRUE(WindowImage(late, 90, 25) == WindowImage(twin, 90, 25)) << "the platform's look";
     EXPECT_EQ(AttachedWindowCount, count);
     EXPECT_EQ(FreeGdiObjects(), before);
 
     ASSERT_EQ(ApplySkin(late), 1) << "taken over once its faces can be made";
     RemoveSkin(late);
     EXPECT_EQ(FreeGdiObjects(), before);
+}
+
+TEST_F(PushButtonTest, AttachAtEveryHeadroomTakesTheButtonOverWholeOrLeavesItAsItWas) {
+    GdiHeadroom table(Headroom);
+    HWND late = CreateChild(form, "Button", BS_PUSHBUTTON, 120, 60, W, H, "late");
+    SetFocus(late);
+    ASSERT_EQ(GetFocus(), late) << "the focus ring is part of every face";
+    const LONG_PTR style = GetWindowLongPtrA(late, GWL_STYLE);
+    const LONG_PTR procedure = GetWindowLongPtrA(late, GWLP_WNDPROC);
+    // The faces drawn with room to spare; also what the platform makes on first use.
+    ASSERT_EQ(ApplySkin(late), 1);
+    const std::vector<Image> whole = AllFacePixels(late);
+    ASSERT_EQ(whole[0][37], 0xD58F1Bu) << "the frame, pixel (37, 0)";
+    RemoveSkin(late);
+
+    const struct {
+        const char* name;
+        bool engineSetUp; // by the attached form; otherwise the button's attach sets it up
+    } settings[] = {{"engine set up", true}, {"engine set up by the button's attach", false}};
+    for (const auto& setting : settings) {
+        SCOPED_TRACE(setting.name);
+        if (!setting.engineSetUp) RemoveSkin(form);
+        const LONG count = AttachedWindowCount;
+        const int before = FreeGdiObjects();
+        int refused = 0, taken = 0;
+        for (int freeSlots = 0; freeSlots <= 32; ++freeSlots) {
+            LONG result;
+            {
+                GdiHeadroom full(freeSlots);
+                result = ApplySkin(late);
+            }
+            if (result) {
+                ++taken;
+                EXPECT_EQ(GetWindowLongPtrA(late, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
+                for (int i = 0; i < 4; ++i)
+                    EXPECT_TRUE(FacePixels(late, i) == whole[i])
+                        << "face " << i << " taken over at " << freeSlots << " free";
+                EXPECT_TRUE(RegionEquals(late, W + 1, H + 1)) << freeSlots << " free";
+                EXPECT_EQ(RemoveSkin(late), 1);
+            } else {
+                ++refused;
+                EXPECT_TRUE(testing_support::EngineKeysOf(late).empty()) << freeSlots << " free";
+                EXPECT_EQ(GetWindowLongPtrA(late, GWL_STYLE), style) << freeSlots << " free";
+                EXPECT_EQ(GetWindowLongPtrA(late, GWLP_WNDPROC), procedure);
+                EXPECT_FALSE(HasRegion(late)) << freeSlots << " free";
+            }
+            EXPECT_EQ(AttachedWindowCount, count);
+            EXPECT_EQ(SkinInitialised, setting.engineSetUp) << freeSlots << " free";
+            EXPECT_EQ(FreeGdiObjects(), before) << freeSlots << " free";
+        }
+        EXPECT_GT(refused, 0);
+        EXPECT_GT(taken, 0) << "the walk reaches room for the whole button";
+    }
+}
+
+TEST_F(PushButtonTest, ResizeAtEveryHeadroomGivesNewFacesWithTheirRegionOrKeepsTheOldOnes) {
+    constexpr int grownW = 100, grownH = 30;
+    GdiHeadroom table(Headroom);
+    // The faces drawn with room to spare at both sizes; also what the platform makes on first use.
+    Resize(button, grownW, grownH);
+    const std::vector<Image> grown = AllFacePixels(button, grownW, grownH);
+    Resize(button, W, H);
+    const std::vector<Image> small = AllFacePixels(button);
+    const int before = FreeGdiObjects();
+    // From no room at all, through room for the four bitmaps but not the region, and room for
+    // both but not for drawing the faces, to room for everything.
+    int kept = 0, replaced = 0;
+    for (int freeSlots = 0; freeSlots <= 16; ++freeSlots) {
+        HBITMAP old[4];
+        for (int i = 0; i < 4; ++i)
+            old[i] = FaceBitmap(button, i);
+        {
+            GdiHeadroom full(freeSlots);
+            Resize(button, grownW, grownH);
+        }
+        if (FaceBitmap(button, 0) != old[0]) {
+            ++replaced;
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(GetObjectType(old[i]), 0u) << "old bitmap " << i;
+                EXPECT_TRUE(FacePixels(button, i, grownW, grownH) == grown[i])
+                    << "new face " << i << " at " << freeSlots << " free";
+            }
+            EXPECT_TRUE(RegionEquals(button, grownW + 1, grownH + 1)) << freeSlots << " free";
+        } else {
+            ++kept;
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(FaceBitmap(button, i), old[i]) << "bitmap " << i;
+                EXPECT_EQ(GetCurrentObject(Face(button, i), OBJ_BITMAP), old[i]) << i;
+                EXPECT_TRUE(FacePixels(button, i) == small[i])
+                    << "old face " << i << " at " << freeSlots << " free";
+            }
+            EXPECT_TRUE(RegionEquals(button, W + 1, H + 1))
+                << "the old region stays with the old faces, at " << freeSlots << " free";
+        }
+        Resize(button, W, H); // with room to spare
+        ASSERT_EQ(BitmapSize(FaceBitmap(button, 0)).cx, W);
+        EXPECT_EQ(FreeGdiObjects(), before) << freeSlots << " free";
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(replaced, 0) << "the walk reaches room for the whole resize";
 }
 
 TEST_F(PushButtonTest, RegionThePlatformRefusesIsDeleted) {
