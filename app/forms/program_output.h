@@ -36,9 +36,9 @@ class OutputPipe {
     // program that it started may hold the write end open), then stops reading.
     void Drain(DWORD timeoutMs);
 
-    // What the program wrote, decoded from the OEM code page that console programs write in.
+    // What the program wrote, decoded (DecodeOutput), and whether some of it is not in Text().
     std::wstring Text() const;
-    bool WasCut() const { return cut_; }
+    bool WasCut() const;
 
   private:
     void Keep(DWORD count);

@@ -33,6 +33,8 @@ class StandIns {
     // What they print before exiting: `standardOutput` `times` times, then `standardError`.
     void SetOutput(const std::wstring& standardOutput, const std::wstring& standardError,
                    DWORD times = 1);
+    // Or these bytes, as they are, on standard output alone.
+    void SetRawOutput(const std::string& bytes);
     // The system folder's tool is gone, or is a file that is no program.
     void Remove(const std::wstring& tool);
     void Break(const std::wstring& tool);
