@@ -304,6 +304,7 @@ TEST_F(ToolReportBox, TheBoxFitsOnTheOwnersScreenAndMarksWhatItLeavesOut) {
         {"a line without a blank", std::string(1500, 'x'), L"xxxxxxxxxx", false},
         {"Chinese without a blank", Repeated(Oem(L"休"), 750), L"休休休休休", false},
         {"long lines of words", Repeated(Repeated("word ", 40) + "\r\n", 8), L"word word", false},
+        {"words between tabs", Repeated("word\t", 300), L"word", false},
     };
     struct Font {
         const char* what;
