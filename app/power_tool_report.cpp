@@ -50,7 +50,7 @@ struct FailureParts {
 FailureParts PartsOf(const std::wstring& failure, const forms::ProgramEnd& end) {
     FailureParts parts;
     parts.said = Trimmed(end.output);
-    parts.cut = end.outputCut;
+    parts.cut = end.outputCut && !parts.said.empty(); // blanks alone say nothing either
     // An exception code says nothing about rights, whatever the tool printed before it ended.
     const bool crashed = end.exitCode >= FirstExceptionCode;
     parts.opening = failure + L"：powercfg.exe " +
@@ -89,9 +89,9 @@ struct Piece {
     bool insideWord; // the line goes on in the same word: the box needs a break there
 };
 
-// A message box wraps its text at blanks at a measure of its own: about 44 average characters
-// under Wine, more on Windows. Lines no wider than this are not wrapped again, so that the lines
-// counted here are at least as many as the box shows.
+// A message box wraps its text at blanks to a measure of its own that the platform does not tell
+// (about 44 average characters of its font under Wine). Lines kept narrower are not wrapped
+// again, so that the lines counted here are at least as many as the box shows.
 constexpr int MeasureInAverageCharacters = 40;
 // Beside its text the box has its frame and caption, its margins and the row of its button.
 constexpr int ButtonRowInLines = 4;

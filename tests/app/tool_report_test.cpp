@@ -136,6 +136,28 @@ TEST(ToolReport, AdministratorRightsAreNamedOnlyWhereTheToolSpeaksOfThemInAnyLet
     }
 }
 
+TEST(ToolReport, WhatTheToolPrintedFollowsTheCodeWithoutBlankLinesAndWithAMarkWhereItWasCut) {
+    struct Printed {
+        const char* what;
+        const wchar_t* output;
+        bool cut;
+        std::wstring end;
+    };
+    const Printed cases[] = {
+        {"blank lines around", L"\r\n此系统不支持休眠。\r\n\r\n", false,
+         L"1，输出：\r\n此系统不支持休眠。"},
+        {"cut", L"此系统不支持休眠。", true, L"1，输出：\r\n此系统不支持休眠。\r\n……"},
+        {"only blanks, cut", L" \r\n\t ", true,
+         L"1，没有输出。\r\n这很可能是因为没有管理员权限：请以管理员身份运行本程序后重试。"},
+    };
+    for (const Printed& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::ProgramEnd end = ExitedWith(1, c.output);
+        end.outputCut = c.cut;
+        EXPECT_TRUE(EndsWith(ToolFailureText(L"开启休眠功能失败", end), c.end));
+    }
+}
+
 TEST(ToolReport, ExceptionCodesAreShownInHexAsAnAbnormalEndWithoutTheRightsHint) {
     struct Ended {
         DWORD code;
