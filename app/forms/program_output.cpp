@@ -1,5 +1,7 @@
 #include "app/forms/program_output.h"
 
+#include "app/forms/output_text.h"
+
 namespace forms {
 
 namespace {
@@ -87,20 +89,8 @@ void OutputPipe::StopReading() {
     pending_ = false;
 }
 
-std::wstring OutputPipe::Text() const {
-    std::string bytes = kept_;
-    // A cut may split a character: keep whole lines.
-    if (cut_) {
-        const size_t lastBreak = bytes.find_last_of('\n');
-        if (lastBreak != std::string::npos) bytes.resize(lastBreak + 1);
-    }
-    if (bytes.empty()) return {};
-    const int size =
-        MultiByteToWideChar(CP_OEMCP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-    if (size <= 0) return {};
-    std::wstring text(static_cast<size_t>(size), L'\0');
-    MultiByteToWideChar(CP_OEMCP, 0, bytes.data(), static_cast<int>(bytes.size()), &text[0], size);
-    return text;
-}
+std::wstring OutputPipe::Text() const { return DecodeOutput(kept_, cut_).text; }
+
+bool OutputPipe::WasCut() const { return DecodeOutput(kept_, cut_).cut; }
 
 } // namespace forms

@@ -35,9 +35,9 @@ class OutputPipe {
     // Cancels a pending read; what it had read is kept.
     void StopReading();
 
-    // What the program wrote, decoded from the OEM code page that console programs write in.
+    // What the program wrote, decoded (DecodeOutput), and whether some of it is not in Text().
     std::wstring Text() const;
-    bool WasCut() const { return cut_; }
+    bool WasCut() const;
 
   private:
     void Keep(DWORD count);

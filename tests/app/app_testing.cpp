@@ -176,6 +176,12 @@ SeenBox ReadBox(HWND box) {
     seen.owner = GetWindow(box, GW_OWNER);
     seen.ownerEnabled = seen.owner && IsWindowEnabled(seen.owner);
     HWND ok = GetDlgItem(box, IDOK);
+    GetWindowRect(box, &seen.place);
+    GetWindowRect(ok, &seen.okButton);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(seen.owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    seen.workArea = monitor.rcWork;
     // Drawn from its faces: the type saved at attach is a push type. (The dialog manager makes
     // the button its default one after attach, which resets the owner-draw type under Wine.)
     seen.skinned = GetPropA(box, "PROCADDR") && GetPropA(ok, "PROCADDR") && GetPropA(ok, "HDC0") &&

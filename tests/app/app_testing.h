@@ -62,6 +62,9 @@ struct SeenBox {
     HWND owner = nullptr;
     bool ownerEnabled = true;
     bool skinned = false; // taken over by the skin engine, its OK button drawn from its faces
+    RECT place{};         // the box's window rectangle on the screen
+    RECT okButton{};      // its OK button's, likewise
+    RECT workArea{};      // the work area of its owner's monitor
 };
 
 // Watches this thread's message boxes from a timer that every modal loop runs: reads each box

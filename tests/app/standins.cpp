@@ -152,6 +152,18 @@ void StandIns::SetOutput(const std::wstring& standardOutput, const std::wstring&
     set(L"VARNELLE_STANDIN_STDOUT", standardOutput);
     set(L"VARNELLE_STANDIN_STDERR", standardError);
     set(L"VARNELLE_STANDIN_REPEAT", times == 1 ? L"" : std::to_wstring(times));
+    set(L"VARNELLE_STANDIN_STDOUT_HEX", L"");
+}
+
+void StandIns::SetRawOutput(const std::string& bytes) {
+    SetOutput(L"", L"");
+    const wchar_t* digits = L"0123456789ABCDEF";
+    std::wstring hex;
+    for (const char byte : bytes) {
+        hex += digits[static_cast<unsigned char>(byte) >> 4];
+        hex += digits[static_cast<unsigned char>(byte) & 0xF];
+    }
+    if (!hex.empty()) SetEnvironmentVariableW(L"VARNELLE_STANDIN_STDOUT_HEX", hex.c_str());
 }
 
 void StandIns::SetFlood(DWORD ms) {

@@ -39,6 +39,8 @@ class StandIns {
     // They leave behind a process that holds their standard handles for `ms` after they have
     // exited, then writes `standardOutput`. 0 for none.
     void SetLateWriter(DWORD ms, const std::wstring& standardOutput);
+    // Or these bytes, as they are, on standard output alone.
+    void SetRawOutput(const std::string& bytes);
     // The system folder's tool is gone, or is a file that is no program.
     void Remove(const std::wstring& tool);
     void Break(const std::wstring& tool);

@@ -13,6 +13,8 @@
 //                              handles this long after the stand-in has exited, then writes
 //   VARNELLE_STANDIN_LATE_STDOUT  to standard output; its process id goes to the log's file
 //                              named with ".late" added
+//   VARNELLE_STANDIN_STDOUT_HEX  bytes to write to standard output as they are, in hex
+//                              (two digits a byte), before the text
 #include <windows.h>
 
 #include <string>
@@ -96,6 +98,32 @@ bool WriteInOemCodePage(DWORD stream, const std::wstring& text, DWORD times) {
     return true;
 }
 
+// Of any length: raw output of more than a kilobyte takes more than 2,048 hex digits.
+std::wstring LongEnvironment(const wchar_t* name) {
+    const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
+    if (size == 0) return {};
+    std::wstring value(size, L'\0');
+    value.resize(GetEnvironmentVariableW(name, &value[0], size));
+    return value;
+}
+
+int HexDigit(wchar_t c) {
+    if (c >= L'0' && c <= L'9') return c - L'0';
+    if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+    if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+    return 0;
+}
+
+void WriteBytesInHex(DWORD stream, const std::wstring& hex) {
+    HANDLE handle = GetStdHandle(stream);
+    if (hex.empty() || !handle || handle == INVALID_HANDLE_VALUE) return;
+    std::string bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(HexDigit(hex[i]) << 4 | HexDigit(hex[i + 1]));
+    DWORD written = 0;
+    WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
 bool IsLateWriter() {
     const std::wstring line = GetCommandLineW();
     const std::wstring argument = LateWriterArgument;
@@ -120,6 +148,7 @@ int StandIn() {
     if (IsLateWriter()) return LateWriter();
     const std::wstring logPath = Environment(L"VARNELLE_STANDIN_LOG");
     if (!logPath.empty()) AppendRecord(logPath);
+    WriteBytesInHex(STD_OUTPUT_HANDLE, LongEnvironment(L"VARNELLE_STANDIN_STDOUT_HEX"));
     if (NumberFromEnvironment(L"VARNELLE_STANDIN_LATE_MS")) LeaveLateWriter(logPath);
     const std::wstring standardOutput = Environment(L"VARNELLE_STANDIN_STDOUT");
     if (const DWORD flood = NumberFromEnvironment(L"VARNELLE_STANDIN_FLOOD_MS"))

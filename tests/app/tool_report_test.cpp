@@ -1,0 +1,357 @@
+#include "tests/app/app_testing.h"
+#include "tests/app/standins.h"
+
+#include "app/forms/output_text.h"
+#include "app/power_tool_report.h"
+
+#include <gtest/gtest.h>
+
+namespace app_testing {
+namespace {
+
+bool Contains(const std::wstring& text, const std::wstring& fragment) {
+    return text.find(fragment) != std::wstring::npos;
+}
+
+bool EndsWith(const std::wstring& text, const std::wstring& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A literal with its NUL bytes.
+template <size_t N> std::string Bytes(const char (&text)[N]) { return std::string(text, N - 1); }
+
+std::string Repeated(const std::string& bytes, size_t times) {
+    std::string repeated;
+    for (size_t i = 0; i < times; ++i)
+        repeated += bytes;
+    return repeated;
+}
+
+std::string Oem(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_OEMCP, 0, text.c_str(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_OEMCP, 0, text.c_str(), static_cast<int>(text.size()), &bytes[0], size,
+                        nullptr, nullptr);
+    return bytes;
+}
+
+std::string Utf16(const std::wstring& text) {
+    std::string bytes;
+    for (const wchar_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    return bytes;
+}
+
+std::wstring Ascii(const std::string& bytes) { return std::wstring(bytes.begin(), bytes.end()); }
+
+std::wstring Repeated(const std::wstring& text, size_t times) {
+    std::wstring repeated;
+    for (size_t i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+// In the test prefix the OEM code page is 936: 休 and 中 take two bytes, and the second byte
+// of 中 has the value of a first byte.
+TEST(OutputText, WhatTheToolWroteIsDecodedWholeAndEndsOnAWholeCharacter) {
+    ASSERT_EQ(GetOEMCP(), 936u);
+    ASSERT_EQ(Oem(L"中").size(), 2u);
+    ASSERT_TRUE(IsDBCSLeadByteEx(936, static_cast<BYTE>(Oem(L"中")[1])));
+    struct Written {
+        const char* what;
+        std::string kept;
+        bool cut;
+        std::wstring text;
+        bool shownCut;
+    };
+    const Written cases[] = {
+        {"OEM code page", Oem(L"此系统不支持休眠。\r\n"), false, L"此系统不支持休眠。\r\n", false},
+        {"a NUL inside", Bytes("Hibernation failed.\0Access is denied."), false,
+         L"Hibernation failed. Access is denied.", false},
+        {"NULs after a Chinese character", Oem(L"休眠") + Bytes("\0\0") + Oem(L"失败"), true,
+         L"休眠  失败", true},
+        {"UTF-16LE with a byte-order mark", "\xFF\xFE" + Utf16(L"拒绝访问。\r\n"), false,
+         L"拒绝访问。\r\n", false},
+        {"UTF-16LE of ASCII", Utf16(L"The request is not supported.\r\n"), false,
+         L"The request is not supported.\r\n", false},
+        {"UTF-16LE of ASCII and Chinese", Utf16(L"错误: Access is denied."), false,
+         L"错误: Access is denied.", false},
+        {"UTF-16LE cut after an odd byte", Utf16(L"abc").substr(0, 5), true, L"ab", true},
+        {"UTF-16LE ending in an odd byte", Utf16(L"abc") + "d", false, L"abc", true},
+        {"UTF-16LE cut inside a surrogate pair", Utf16(L"ab\U0001F600").substr(0, 6), true, L"ab",
+         true},
+        {"a kilobyte ending on a whole character", Repeated(Oem(L"休"), 512), true,
+         Repeated(L"休", 512), true},
+        {"the 1,024th byte the first of a character", std::string(1023, 'a') + Oem(L"休")[0], true,
+         std::wstring(1023, L'a'), true},
+        {"second bytes with the value of first bytes", "aa" + Repeated(Oem(L"中"), 511), true,
+         L"aa" + Repeated(L"中", 511), true},
+        {"a first byte alone at the end", "ab" + Oem(L"中").substr(0, 1), false, L"ab", true},
+        {"nothing left out", "abc", false, L"abc", false},
+        {"nothing", "", false, L"", false},
+    };
+    for (const Written& c : cases) {
+        SCOPED_TRACE(c.what);
+        const forms::OutputText decoded = forms::DecodeOutput(c.kept, c.cut);
+        EXPECT_EQ(decoded.text, c.text);
+        EXPECT_EQ(decoded.cut, c.shownCut);
+    }
+}
+
+forms::ProgramEnd ExitedWith(DWORD code, const std::wstring& output) {
+    forms::ProgramEnd end;
+    end.exitCode = code;
+    end.output = output;
+    return end;
+}
+
+constexpr const wchar_t* RightsHint = L"请以管理员身份运行本程序后重试";
+
+TEST(ToolReport, AdministratorRightsAreNamedOnlyWhereTheToolSpeaksOfThemInAnyLetterCase) {
+    struct Said {
+        const wchar_t* output;
+        bool namesRights;
+    };
+    const Said cases[] = {
+        {L"Access is denied.", true},
+        {L"ACCESS DENIED", true},
+        {L"You do not have Permission to enable or disable the Hibernate feature.", true},
+        {L"Run the command as an Administrator.", true},
+        {L"The requested operation requires Elevation.", true},
+        {L"拒绝访问。", true},
+        {L"", true}, // said nothing
+        {L"此系统不支持休眠。", false},
+        {L"The parameter is incorrect.", false},
+    };
+    for (const Said& c : cases) {
+        SCOPED_TRACE(testing::Message() << "output of " << wcslen(c.output) << " characters");
+        const std::wstring text = ToolFailureText(L"开启休眠功能失败", ExitedWith(1, c.output));
+        EXPECT_TRUE(Contains(text, L"开启休眠功能失败：powercfg.exe 返回了错误代码 1，"));
+        EXPECT_TRUE(Contains(text, c.output));
+        EXPECT_EQ(Contains(text, RightsHint), c.namesRights);
+    }
+}
+
+TEST(ToolReport, WhatTheToolPrintedFollowsTheCodeWithoutBlankLinesAndWithAMarkWhereItWasCut) {
+    struct Printed {
+        const char* what;
+        const wchar_t* output;
+        bool cut;
+        std::wstring end;
+    };
+    const Printed cases[] = {
+        {"blank lines around", L"\r\n此系统不支持休眠。\r\n\r\n", false,
+         L"1，输出：\r\n此系统不支持休眠。"},
+        {"cut", L"此系统不支持休眠。", true, L"1，输出：\r\n此系统不支持休眠。\r\n……"},
+        {"only blanks, cut", L" \r\n\t ", true,
+         L"1，没有输出。\r\n这很可能是因为没有管理员权限：请以管理员身份运行本程序后重试。"},
+    };
+    for (const Printed& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::ProgramEnd end = ExitedWith(1, c.output);
+        end.outputCut = c.cut;
+        EXPECT_TRUE(EndsWith(ToolFailureText(L"开启休眠功能失败", end), c.end));
+    }
+}
+
+TEST(ToolReport, ExceptionCodesAreShownInHexAsAnAbnormalEndWithoutTheRightsHint) {
+    struct Ended {
+        DWORD code;
+        const wchar_t* output;
+        const wchar_t* shown;
+        const wchar_t* notShown;
+        bool namesRights;
+    };
+    const Ended cases[] = {
+        {0xC0000005, L"", L"powercfg.exe 异常终止，异常代码 0xC0000005，没有输出。", L"3221225477",
+         false},
+        {0xC0000409, L"Access is denied.", L"异常代码 0xC0000409，输出：\r\nAccess is denied.",
+         L"3221226505", false},
+        {0xC0000000, L"", L"异常代码 0xC0000000，", L"3221225472", false},
+        {0xFFFFFFFF, L"", L"异常代码 0xFFFFFFFF，", L"4294967295", false},
+        {0xBFFFFFFF, L"", L"返回了错误代码 3221225471，没有输出。", L"异常", true},
+        {5, L"", L"返回了错误代码 5，没有输出。", L"0x", true},
+    };
+    for (const Ended& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::wstring text =
+            ToolFailureText(L"开启休眠功能失败", ExitedWith(c.code, c.output));
+        EXPECT_TRUE(Contains(text, c.shown));
+        EXPECT_FALSE(Contains(text, c.notShown));
+        EXPECT_EQ(Contains(text, RightsHint), c.namesRights);
+    }
+}
+
+// The real flow: a click on "安装", the stand-in in place of the system's tool, a real box.
+class ToolReportBox : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        standIns_.SetExitCode(1);
+    }
+    // The one error box that a click on "安装" shows.
+    SeenBox BoxAfterClick() {
+        standIns_.ForgetRuns();
+        BoxWatcher boxes;
+        SendMessageW(Control("Command1"), BM_CLICK, 0, 0);
+        EXPECT_EQ(standIns_.Runs().size(), 1u);
+        EXPECT_EQ(boxes.Seen().size(), 1u);
+        return boxes.Seen().empty() ? SeenBox{} : boxes.Seen()[0];
+    }
+
+    StandIns standIns_{{L"powercfg.exe"}};
+};
+
+// 31 lines of 32 bytes, then a last line without a break that makes up the length.
+TEST_F(ToolReportBox, OutputIsKeptToItsFirstKilobyteAndACutIsMarked) {
+    std::string lines;
+    for (int i = 0; i < 31; ++i) {
+        const std::string number = std::to_string(10 + i);
+        lines += "line " + number + " of what the tool wrote\r\n";
+    }
+    ASSERT_EQ(lines.size(), 31u * 32u);
+    const std::string tail = "abcdefghijklmnopqrstuvwxyzABCDEFG";
+    struct Length {
+        const char* what;
+        std::string written;
+        std::string shownTail;
+        bool cut;
+    };
+    const Length cases[] = {
+        {"1,023 bytes", lines + tail.substr(0, 31), tail.substr(0, 31), false},
+        {"1,024 bytes", lines + tail.substr(0, 32), tail.substr(0, 32), false},
+        {"1,025 bytes", lines + tail.substr(0, 33), tail.substr(0, 32), true},
+        {"the 1,024th byte the first of a Chinese character",
+         lines + tail.substr(0, 31) + Oem(L"休"), tail.substr(0, 31), true},
+    };
+    for (const Length& c : cases) {
+        SCOPED_TRACE(c.what);
+        standIns_.SetRawOutput(c.written);
+        const SeenBox box = BoxAfterClick();
+        EXPECT_TRUE(EndsWith(box.text, L"，输出：\r\n" + Ascii(lines) + Ascii(c.shownTail) +
+                                           (c.cut ? L"\r\n……" : L"")))
+            << "the box's text has " << box.text.size() << " characters";
+    }
+}
+
+TEST_F(ToolReportBox, NulBytesAndUtf16OutputAreShownWhole) {
+    struct Printed {
+        const char* what;
+        std::string written;
+        const wchar_t* shown;
+        bool cut;
+        bool namesRights;
+    };
+    const Printed cases[] = {
+        {"NUL bytes in more than a kilobyte",
+         Repeated(Bytes("Hibernation could not be changed.\0Access is denied.\r\n"), 25),
+         L"Hibernation could not be changed. Access is denied.", true, true},
+        {"UTF-16LE with a byte-order mark", "\xFF\xFE" + Utf16(L"拒绝访问。\r\n"), L"拒绝访问。",
+         false, true},
+        {"UTF-16LE without a mark", Utf16(L"The request is not supported.\r\n"),
+         L"The request is not supported.", false, false},
+        {"UTF-16LE of more than a kilobyte",
+         Repeated(Utf16(L"The request is not supported.\r\n"), 20),
+         L"The request is not supported.", true, false},
+    };
+    for (const Printed& c : cases) {
+        SCOPED_TRACE(c.what);
+        standIns_.SetRawOutput(c.written);
+        const SeenBox box = BoxAfterClick();
+        EXPECT_TRUE(Contains(box.text, L"，输出：\r\n" + std::wstring(c.shown)));
+        EXPECT_EQ(Contains(box.text, L"……"), c.cut);
+        EXPECT_EQ(Contains(box.text, RightsHint), c.namesRights);
+    }
+}
+
+TEST_F(ToolReportBox, ACrashOfTheToolIsShownWithItsExceptionCodeInHex) {
+    standIns_.SetExitCode(0xC0000005);
+    const SeenBox box = BoxAfterClick();
+    EXPECT_TRUE(
+        Contains(box.text, L"开启休眠功能失败：powercfg.exe 异常终止，异常代码 0xC0000005"));
+    EXPECT_FALSE(Contains(box.text, L"3221225477"));
+    EXPECT_FALSE(Contains(box.text, L"管理员"));
+}
+
+// Sets the message font's height for the life of the object: message boxes take the new font.
+class MessageFontHeight {
+  public:
+    // 0 keeps the font as it is.
+    explicit MessageFontHeight(LONG height) {
+        saved_.cbSize = sizeof saved_;
+        if (!height || !SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof saved_, &saved_, 0))
+            return;
+        NONCLIENTMETRICSW changed = saved_;
+        changed.lfMessageFont.lfHeight = height;
+        set_ = SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof changed, &changed, 0);
+        EXPECT_TRUE(set_) << "the message font stays as it is";
+    }
+    ~MessageFontHeight() {
+        if (set_) SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof saved_, &saved_, 0);
+    }
+    MessageFontHeight(const MessageFontHeight&) = delete;
+    MessageFontHeight& operator=(const MessageFontHeight&) = delete;
+
+  private:
+    NONCLIENTMETRICSW saved_{};
+    bool set_ = false;
+};
+
+bool Inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+std::string Described(const RECT& r) {
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" +
+           std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
+}
+
+// A box too big for the screen has its caption or its OK button out of reach. The box shows
+// the start of what the tool printed and marks what it leaves out; where it leaves out lines,
+// it still takes most of the screen's height.
+TEST_F(ToolReportBox, TheBoxFitsOnTheOwnersScreenAndMarksWhatItLeavesOut) {
+    struct Shape {
+        const char* what;
+        std::string written;
+        std::wstring shownFirst;
+        bool linesLeftOut; // in the usual font
+    };
+    const Shape shapes[] = {
+        {"170 lines of 6 bytes", Repeated("abcd\r\n", 170), L"abcd\r\nabcd\r\n", true},
+        {"a line without a blank", std::string(1500, 'x'), L"xxxxxxxxxx", false},
+        {"Chinese without a blank", Repeated(Oem(L"休"), 750), L"休休休休休", false},
+        {"long lines of words", Repeated(Repeated("word ", 40) + "\r\n", 8), L"word word", false},
+        {"words between tabs", Repeated("word\t", 300), L"word", false},
+    };
+    struct Font {
+        const char* what;
+        LONG height;
+    };
+    for (const Font font : {Font{"the usual message font", 0}, Font{"a message font of 40", -40}}) {
+        SCOPED_TRACE(font.what);
+        MessageFontHeight changed(font.height);
+        for (const Shape& c : shapes) {
+            SCOPED_TRACE(c.what);
+            standIns_.SetRawOutput(c.written);
+            const SeenBox box = BoxAfterClick();
+            EXPECT_TRUE(Inside(box.place, box.workArea))
+                << "box " << Described(box.place) << ", work area " << Described(box.workArea);
+            EXPECT_TRUE(Inside(box.okButton, box.workArea))
+                << "OK button " << Described(box.okButton);
+            EXPECT_TRUE(Contains(box.text, L"，输出：\r\n" + c.shownFirst));
+            EXPECT_TRUE(EndsWith(box.text, L"\r\n……")) << "no mark";
+            if (c.linesLeftOut || font.height)
+                EXPECT_GT(box.place.bottom - box.place.top,
+                          (box.workArea.bottom - box.workArea.top) / 2)
+                    << "fewer lines than fit";
+        }
+    }
+}
+
+} // namespace
+} // namespace app_testing
