@@ -56,19 +56,6 @@ StartedProgram StartProgram(const std::wstring& program, const std::wstring& com
 
 namespace {
 
-// Handles every queued message; false when WM_QUIT came (it is posted again).
-bool PumpPending() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            return false;
-        }
-        DispatchFormMessage(msg);
-    }
-    return true;
-}
-
 class Deadline {
   public:
     explicit Deadline(DWORD ms) : start_(GetTickCount()), ms_(ms) {}
@@ -82,19 +69,39 @@ class Deadline {
     DWORD ms_;
 };
 
+// How long messages are handled at most before the waits look at the program and its output
+// again, so that messages that keep coming hold back neither the program's end nor the time-out.
+constexpr DWORD MessageSliceMs = 20;
+
+// Handles the queued messages until none is left or the slice is up; false when WM_QUIT came
+// (it is posted again).
+bool PumpPending() {
+    const Deadline slice(MessageSliceMs);
+    MSG msg;
+    while (slice.Left() > 0 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return false;
+        }
+        DispatchFormMessage(msg);
+    }
+    return true;
+}
+
 enum class Woke { ProcessEnded, ReadDone, Message, TimedOut, Failed };
 
 // One wait for the process's end (when given), the next read of the output (while the pipe is
-// open) or a message. The queue comes after every handle, so callers empty it before each
+// open) or a new message. The queue comes after every handle, so callers empty it before each
 // wait: otherwise a program that writes without pause would keep the form from its messages.
+// Only input new since then wakes it: Wine can leave a paint pending that no window has, which
+// would otherwise wake every wait at once.
 Woke WaitOnce(HANDLE process, OutputPipe* output, DWORD ms) {
     HANDLE handles[2];
     DWORD count = 0;
     if (process) handles[count++] = process;
     const bool reading = output && output->IsOpen();
     if (reading) handles[count++] = output->ReadDone();
-    const DWORD woke =
-        MsgWaitForMultipleObjectsEx(count, handles, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    const DWORD woke = MsgWaitForMultipleObjectsEx(count, handles, ms, QS_ALLINPUT, 0);
     if (woke == WAIT_FAILED) return Woke::Failed;
     if (woke == WAIT_TIMEOUT) return Woke::TimedOut;
     const DWORD index = woke - WAIT_OBJECT_0;
@@ -117,7 +124,7 @@ ProgramEnd Serve(HANDLE process, OutputPipe* output, DWORD ms) {
     for (;;) {
         if (!PumpPending()) return EndWith(ProgramOutcome::Quit);
         if (!process && !(output && output->IsOpen())) return EndWith(ProgramOutcome::Exited);
-        // Input that stays in the queue wakes every wait at once: the time is checked here.
+        // Messages that keep coming would wake every wait before its time-out.
         const DWORD left = deadline.Left();
         if (left == 0) return EndWith(ProgramOutcome::TimedOut);
         switch (WaitOnce(process, output, left)) {

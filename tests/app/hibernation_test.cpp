@@ -236,6 +236,73 @@ TEST_F(Hibernation, FailedWaitAndToolThatCannotBeStoppedAreReportedWithTheSystem
     }
 }
 
+ULONGLONG ProcessorTimeOfThisThread() {
+    FILETIME creation, exit, kernel, user;
+    GetThreadTimes(GetCurrentThread(), &creation, &exit, &kernel, &user);
+    auto value = [](const FILETIME& t) {
+        return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32 | t.dwLowDateTime) / 10000;
+    };
+    return value(kernel) + value(user);
+}
+
+// The wait sleeps until the tool, its output or a message needs it, even while Wine keeps a
+// paint pending that no window has (it does after the about window was shown beside the main
+// window and both were unloaded).
+TEST_F(Hibernation, WaitingForTheToolTakesNoProcessorTime) {
+    Form2().Show();
+    PumpForms(100);
+    UnloadAll();
+    Form1().Show();
+    PumpForms(100);
+    standIns_.SetDelay(1500);
+    BoxWatcher boxes;
+    const ULONGLONG before = ProcessorTimeOfThisThread();
+    Click("Command1");
+    const ULONGLONG used = ProcessorTimeOfThisThread() - before;
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_LT(used, 500u) << "ms of processor time in a wait of 1,500 ms";
+}
+
+// A window that posts itself a message each time it handles one keeps the queue from ever
+// running dry, for five seconds from its first message (so that a wait held back ends at all).
+DWORD repostingSince = 0;
+
+LRESULT CALLBACK RepostingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_APP && GetTickCount() - repostingSince < 5000)
+        PostMessageW(window, WM_APP, 0, 0);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Messages that keep coming hold neither the time-out nor the end of the tool back (held back,
+// the wait would end only with the stand-in, or with the messages).
+TEST_F(Hibernation, TimeOutComesWhileMessagesKeepComing) {
+    WNDCLASSW reposting{};
+    reposting.lpfnWndProc = RepostingProc;
+    reposting.hInstance = GetModuleHandleW(nullptr);
+    reposting.lpszClassName = L"VarnelleReposting";
+    RegisterClassW(&reposting);
+    HWND window = CreateWindowW(L"VarnelleReposting", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(window);
+    standIns_.SetDelay(PowerToolTimeoutMs + 20000);
+    forms::StartedProgram hung = forms::StartProgram(SystemToolPath(L"powercfg.exe"),
+                                                     L"powercfg.exe /hibernate on", SW_HIDE);
+    ASSERT_TRUE(hung.process);
+
+    repostingSince = GetTickCount();
+    PostMessageW(window, WM_APP, 0, 0);
+    const DWORD start = GetTickCount();
+    const forms::ProgramEnd end = forms::WaitForProgram(hung, 300, Form1());
+    const DWORD waited = GetTickCount() - start;
+    repostingSince -= 5000;
+    PumpForms(50);
+    DestroyWindow(window);
+    EXPECT_EQ(end.outcome, forms::ProgramOutcome::TimedOut);
+    EXPECT_EQ(end.error, 0u) << "the tool was not ended";
+    EXPECT_LT(waited, 2000u);
+    EXPECT_EQ(WaitForSingleObject(hung.process.Get(), 0), WAIT_OBJECT_0);
+}
+
 // While the tool runs nothing starts it again: neither clicks, nor keys on the button that keeps
 // the focus, nor a click message sent straight to a button. The second button is reached with
 // Tab, so that the focus coming back to it is not the window's first tab stop.
