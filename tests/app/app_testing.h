@@ -32,6 +32,8 @@ POINT CentreOf(const RECT& r);
 RECT PlaceOf(HWND window);
 bool IsCentredOnWorkArea(HWND window);
 std::wstring TextOf(HWND window);
+// A text in a code page: CP_UTF8 for GoogleTest's messages, CP_OEMCP as console tools write.
+std::string Encoded(const std::wstring& text, UINT codePage);
 std::wstring ClassOf(HWND window);
 LOGFONTW LogFontOf(HFONT font);
 // How many pixels of a colour lie in a rectangle of the window's client area.

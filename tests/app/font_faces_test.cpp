@@ -2,6 +2,8 @@
 // must come out as the font meant for it, not as whatever the font mapper falls back to when
 // the prefix lacks a replacement. The name is read from the font itself: Wine's GetTextFace,
 // and the outline metrics' family name, report the face that was asked for.
+#include "tests/app/app_testing.h"
+
 #include "app/forms/layout.h"
 #include "resources/about_window_layout.h"
 #include "resources/main_window_layout.h"
@@ -52,14 +54,7 @@ std::vector<NamedFont> FontsOfTheWindows() {
     return fonts;
 }
 
-std::string Utf8(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), &utf8[0], size,
-                        nullptr, nullptr);
-    return utf8;
-}
+std::string Utf8(const std::wstring& text) { return app_testing::Encoded(text, CP_UTF8); }
 
 // The family name (name id 1) that the 'name' table of the DC's font gives for Windows in US
 // English; empty when it has none.

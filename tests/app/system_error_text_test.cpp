@@ -1,5 +1,7 @@
 // The system's error texts as the program shows them: every insert names the file concerned,
 // whatever format the message gives it, and no escape is left in the text.
+#include "tests/app/app_testing.h"
+
 #include "app/forms/system_error_text.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +11,7 @@
 
 namespace {
 
-std::string Utf8(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), &utf8[0], size,
-                        nullptr, nullptr);
-    return utf8;
-}
+std::string Utf8(const std::wstring& text) { return app_testing::Encoded(text, CP_UTF8); }
 
 const std::wstring Subject = L"C:\\windows\\system32\\powercfg.exe";
 

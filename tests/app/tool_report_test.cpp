@@ -28,14 +28,7 @@ std::string Repeated(const std::string& bytes, size_t times) {
     return repeated;
 }
 
-std::string Oem(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_OEMCP, 0, text.c_str(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_OEMCP, 0, text.c_str(), static_cast<int>(text.size()), &bytes[0], size,
-                        nullptr, nullptr);
-    return bytes;
-}
+std::string Oem(const std::wstring& text) { return app_testing::Encoded(text, CP_OEMCP); }
 
 std::string Utf16(const std::wstring& text) {
     std::string bytes;
