@@ -185,8 +185,9 @@ ProgramEnd WaitForProgram(StartedProgram& program, DWORD timeoutMs, Form& form) 
         // A pipe still open when the reading stops may have held more.
         const bool allRead = !output->IsOpen();
         output->StopReading();
-        end.output = output->Text();
-        end.outputCut = output->WasCut() || !allRead;
+        OutputText decoded = output->Decoded();
+        end.output = std::move(decoded.text);
+        end.outputCut = decoded.cut || !allRead;
     }
 
     if (window && IsWindow(window)) {

@@ -1,7 +1,5 @@
 #include "app/forms/program_output.h"
 
-#include "app/forms/output_text.h"
-
 namespace forms {
 
 namespace {
@@ -88,9 +86,5 @@ void OutputPipe::StopReading() {
     if (GetOverlappedResult(readEnd_, &overlapped_, &count, TRUE)) Keep(count);
     pending_ = false;
 }
-
-std::wstring OutputPipe::Text() const { return DecodeOutput(kept_, cut_).text; }
-
-bool OutputPipe::WasCut() const { return DecodeOutput(kept_, cut_).cut; }
 
 } // namespace forms

@@ -1,6 +1,8 @@
 // A pipe that takes a console program's standard output and error while the program runs.
 #pragma once
 
+#include "app/forms/output_text.h"
+
 #include <windows.h>
 
 #include <string>
@@ -35,9 +37,8 @@ class OutputPipe {
     // Cancels a pending read; what it had read is kept.
     void StopReading();
 
-    // What the program wrote, decoded (DecodeOutput), and whether some of it is not in Text().
-    std::wstring Text() const;
-    bool WasCut() const;
+    // What the program wrote, decoded, and whether some of it is not in the text.
+    OutputText Decoded() const { return DecodeOutput(kept_, cut_); }
 
   private:
     void Keep(DWORD count);

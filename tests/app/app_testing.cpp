@@ -94,6 +94,10 @@ std::wstring TextOf(HWND window) {
     return text;
 }
 
+bool Contains(const std::wstring& text, const std::wstring& fragment) {
+    return text.find(fragment) != std::wstring::npos;
+}
+
 std::string Encoded(const std::wstring& text, UINT codePage) {
     const int size = WideCharToMultiByte(codePage, 0, text.c_str(), static_cast<int>(text.size()),
                                          nullptr, 0, nullptr, nullptr);

@@ -32,6 +32,7 @@ POINT CentreOf(const RECT& r);
 RECT PlaceOf(HWND window);
 bool IsCentredOnWorkArea(HWND window);
 std::wstring TextOf(HWND window);
+bool Contains(const std::wstring& text, const std::wstring& fragment);
 // A text in a code page: CP_UTF8 for GoogleTest's messages, CP_OEMCP as console tools write.
 std::string Encoded(const std::wstring& text, UINT codePage);
 std::wstring ClassOf(HWND window);

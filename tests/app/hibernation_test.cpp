@@ -19,10 +19,6 @@ namespace {
 const HICON InformationIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32516));
 const HICON ErrorIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32513));
 
-bool Contains(const std::wstring& text, const std::wstring& fragment) {
-    return text.find(fragment) != std::wstring::npos;
-}
-
 bool HasEnded(DWORD processId) {
     HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
     if (!process) return true;

@@ -37,8 +37,9 @@ TEST(OutputPipe, IsSeenClosedOnceTheLastWriterHasGone) {
             pipe.TakeRead();
         }
         EXPECT_FALSE(pipe.IsOpen());
-        EXPECT_EQ(pipe.Text(), L"abc\r\n");
-        EXPECT_FALSE(pipe.WasCut());
+        const forms::OutputText decoded = pipe.Decoded();
+        EXPECT_EQ(decoded.text, L"abc\r\n");
+        EXPECT_FALSE(decoded.cut);
     }
 }
 

@@ -9,10 +9,6 @@
 namespace app_testing {
 namespace {
 
-bool Contains(const std::wstring& text, const std::wstring& fragment) {
-    return text.find(fragment) != std::wstring::npos;
-}
-
 bool EndsWith(const std::wstring& text, const std::wstring& end) {
     return text.size() >= end.size() &&
            text.compare(text.size() - end.size(), end.size(), end) == 0;

@@ -21,10 +21,13 @@
 
 namespace {
 
+// Of any length: raw output of more than a kilobyte takes more than 2,048 hex digits.
 std::wstring Environment(const wchar_t* name) {
-    wchar_t value[1024];
-    const DWORD length = GetEnvironmentVariableW(name, value, 1024);
-    return length && length < 1024 ? std::wstring(value, length) : std::wstring();
+    const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
+    if (size == 0) return {};
+    std::wstring value(size, L'\0');
+    value.resize(GetEnvironmentVariableW(name, &value[0], size));
+    return value;
 }
 
 DWORD NumberFromEnvironment(const wchar_t* name) {
@@ -98,15 +101,6 @@ bool WriteInOemCodePage(DWORD stream, const std::wstring& text, DWORD times) {
     return true;
 }
 
-// Of any length: raw output of more than a kilobyte takes more than 2,048 hex digits.
-std::wstring LongEnvironment(const wchar_t* name) {
-    const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
-    if (size == 0) return {};
-    std::wstring value(size, L'\0');
-    value.resize(GetEnvironmentVariableW(name, &value[0], size));
-    return value;
-}
-
 int HexDigit(wchar_t c) {
     if (c >= L'0' && c <= L'9') return c - L'0';
     if (c >= L'A' && c <= L'F') return c - L'A' + 10;
@@ -148,7 +142,7 @@ int StandIn() {
     if (IsLateWriter()) return LateWriter();
     const std::wstring logPath = Environment(L"VARNELLE_STANDIN_LOG");
     if (!logPath.empty()) AppendRecord(logPath);
-    WriteBytesInHex(STD_OUTPUT_HANDLE, LongEnvironment(L"VARNELLE_STANDIN_STDOUT_HEX"));
+    WriteBytesInHex(STD_OUTPUT_HANDLE, Environment(L"VARNELLE_STANDIN_STDOUT_HEX"));
     if (NumberFromEnvironment(L"VARNELLE_STANDIN_LATE_MS")) LeaveLateWriter(logPath);
     const std::wstring standardOutput = Environment(L"VARNELLE_STANDIN_STDOUT");
     if (const DWORD flood = NumberFromEnvironment(L"VARNELLE_STANDIN_FLOOD_MS"))
