@@ -64,23 +64,27 @@ void AwaitPowerTool(Hibernation state, forms::StartedProgram& tool, forms::Form&
                        forms::SystemErrorText(end.error, SystemProgramPath(L"powercfg.exe")),
                    MB_ICONERROR | MB_OK);
         break;
-    case forms::ProgramOutcome::Quit: break; // the program is ending
+    case forms::ProgramOutcome::Quit: break; // the program is ending, after the tool
     }
+}
+
+forms::StartedProgram StartPowerTool(Hibernation state) {
+    // Nothing of a run outlives it: neither a tool that is ended at the time-out or at a quit,
+    // nor what it started, nor either of them when this program itself is ended.
+    return forms::StartProgram(SystemProgramPath(L"powercfg.exe"), CommandFor(state).commandLine,
+                               SW_HIDE, forms::Output::Captured, forms::Lifetime::EndsWithRun);
 }
 
 void SwitchHibernation(Hibernation state, forms::Form& owner) {
     if (commandRunning) return;
     commandRunning = true;
-    const PowerCommand& command = CommandFor(state);
-    const std::wstring toolPath = SystemProgramPath(L"powercfg.exe");
-    forms::StartedProgram tool =
-        forms::StartProgram(toolPath, command.commandLine, SW_HIDE, forms::Output::Captured);
+    forms::StartedProgram tool = StartPowerTool(state);
     if (tool.process)
         AwaitPowerTool(state, tool, owner);
     else
         ShowNotice(owner,
-                   std::wstring(command.failure) + L"：无法启动 powercfg.exe。\r\n" +
-                       forms::SystemErrorText(tool.error, toolPath),
+                   std::wstring(CommandFor(state).failure) + L"：无法启动 powercfg.exe。\r\n" +
+                       forms::SystemErrorText(tool.error, SystemProgramPath(L"powercfg.exe")),
                    MB_ICONERROR | MB_OK);
     commandRunning = false;
 }

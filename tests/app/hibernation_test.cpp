@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 namespace app_testing {
 namespace {
@@ -270,7 +271,8 @@ LRESULT CALLBACK RepostingProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 }
 
 // Messages that keep coming hold neither the time-out nor the end of the tool back (held back,
-// the wait would end only with the stand-in, or with the messages).
+// the wait would end only with the stand-in, or with the messages). The tool runs in no job, as
+// where the system puts it into none: the tool alone is ended.
 TEST_F(Hibernation, TimeOutComesWhileMessagesKeepComing) {
     WNDCLASSW reposting{};
     reposting.lpfnWndProc = RepostingProc;
@@ -299,11 +301,130 @@ TEST_F(Hibernation, TimeOutComesWhileMessagesKeepComing) {
     EXPECT_EQ(WaitForSingleObject(hung.process.Get(), 0), WAIT_OBJECT_0);
 }
 
+// A window whose every message takes a few milliseconds; it records when it handled each and
+// when it last painted.
+std::vector<DWORD> slowHandledAt;
+DWORD slowPaintedAt = 0;
+
+LRESULT CALLBACK SlowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_APP:
+        Sleep(3);
+        slowHandledAt.push_back(GetTickCount());
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        BeginPaint(window, &paint);
+        EndPaint(window, &paint);
+        slowPaintedAt = GetTickCount();
+        return 0;
+    }
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// More messages than one slice of message handling takes, and a repaint behind them: what a
+// slice leaves queued counts as seen, so no new input would wake the wait for it. Nothing else
+// may come meanwhile (no timer, no other thread): any new input would hide the stall.
+TEST_F(Hibernation, MessagesLeftQueuedAfterASliceAreHandledWithoutWaitingForNewInput) {
+    WNDCLASSW slow{};
+    slow.lpfnWndProc = SlowProc;
+    slow.hInstance = GetModuleHandleW(nullptr);
+    slow.lpszClassName = L"VarnelleSlow";
+    RegisterClassW(&slow);
+    HWND window = CreateWindowW(L"VarnelleSlow", L"", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, nullptr,
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(window);
+    PumpForms(50);
+    slowHandledAt.clear();
+    constexpr DWORD ToolMs = 3000;
+    standIns_.SetDelay(ToolMs);
+    forms::StartedProgram tool = StartPowerTool(::Hibernation::On);
+    ASSERT_TRUE(tool.process);
+
+    constexpr size_t Posted = 60; // some 200 ms of handling
+    const DWORD posted = GetTickCount();
+    for (size_t i = 0; i < Posted; ++i)
+        PostMessageW(window, WM_APP, 0, 0);
+    InvalidateRect(window, nullptr, FALSE);
+    const forms::ProgramEnd end = forms::WaitForProgram(tool, PowerToolTimeoutMs, Form1());
+    const DWORD waited = GetTickCount() - posted;
+    DestroyWindow(window);
+
+    EXPECT_EQ(end.outcome, forms::ProgramOutcome::Exited);
+    EXPECT_GE(waited, ToolMs - 100) << "the tool did not run its time";
+    ASSERT_EQ(slowHandledAt.size(), Posted);
+    EXPECT_LT(slowHandledAt.back() - posted, 1000u) << "the last message waited for the tool";
+    EXPECT_LT(slowPaintedAt - posted, 1000u) << "the repaint waited for the tool";
+}
+
+// Asked to quit during the wait (a WM_CLOSE, as taskkill without /f sends), the program goes on
+// waiting without its window and quits only after the tool: a tool that finishes within the
+// time-out makes its change, a hung one is ended at the time-out, and what they started ends
+// with the run. No box comes; what other threads send to the thread's windows is still
+// answered meanwhile.
+TEST_F(Hibernation, QuitDuringTheWaitEndsTheProgramOnlyAfterTheTool) {
+    struct Tool {
+        const char* what;
+        DWORD delayMs;
+        DWORD timeoutMs;
+        DWORD exitCode; // the tool's own, or the one it is ended with
+    };
+    const Tool cases[] = {
+        {"finishes within the time-out", 1000, 5000, 7},
+        {"hangs", PowerToolTimeoutMs + 20000, 1500, ERROR_TIMEOUT},
+    };
+    standIns_.SetExitCode(7);
+    standIns_.SetLateWriter(PowerToolTimeoutMs + 20000, L""); // what the tool started
+    // A window of the thread that outlives the forms.
+    HWND other = CreateWindowW(L"Static", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(other);
+    for (const Tool& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!Form1().IsLoaded()) Form1().Show();
+        PumpForms(50);
+        standIns_.ForgetRuns();
+        standIns_.SetDelay(c.delayMs);
+        BoxWatcher boxes;
+        DWORD exitCode = STILL_ACTIVE, waited = 0, answerMs = 0;
+        {
+            forms::StartedProgram tool = StartPowerTool(::Hibernation::On);
+            ASSERT_TRUE(tool.process);
+            PostMessageW(Main(), WM_CLOSE, 0, 0);
+            std::thread sender([&] {
+                Sleep(300);
+                const DWORD start = GetTickCount();
+                DWORD_PTR result = 0;
+                SendMessageTimeoutW(other, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+                answerMs = GetTickCount() - start;
+            });
+            const DWORD start = GetTickCount();
+            AwaitPowerTool(::Hibernation::On, tool, Form1(), c.timeoutMs);
+            waited = GetTickCount() - start;
+            GetExitCodeProcess(tool.process.Get(), &exitCode);
+            sender.join();
+        }
+        EXPECT_FALSE(Form1().IsLoaded()) << "the WM_CLOSE was not handled";
+        EXPECT_TRUE(QuitPosted()) << "the quit was lost";
+        EXPECT_TRUE(boxes.Seen().empty());
+        EXPECT_EQ(exitCode, c.exitCode) << "the tool had not ended, or was ended too soon";
+        EXPECT_GE(waited, std::min(c.delayMs, c.timeoutMs) - 100);
+        EXPECT_LT(answerMs, 500u) << "a sent message waited for the tool";
+        const std::vector<DWORD> started = standIns_.LateWriters();
+        ASSERT_EQ(started.size(), 1u);
+        EXPECT_TRUE(HasEnded(started[0])) << "what the tool started outlived the run";
+        PumpForms(20); // takes the quit
+    }
+    DestroyWindow(other);
+}
+
 // While the tool runs nothing starts it again: neither clicks, nor keys on the button that keeps
 // the focus, nor a click message sent straight to a button. The second button is reached with
 // Tab, so that the focus coming back to it is not the window's first tab stop.
 TEST_F(Hibernation, HungToolIsGivenUpAfterTheTimeoutWhileTheWindowPaintsAndIgnoresClicks) {
     standIns_.SetDelay(PowerToolTimeoutMs + 20000);
+    standIns_.SetLateWriter(PowerToolTimeoutMs + 20000, L""); // what the tool started
     BoxWatcher boxes;
     int ticks = 0;
     bool disabledWhileWaiting = false, paintedWhileWaiting = false;
@@ -326,7 +447,9 @@ TEST_F(Hibernation, HungToolIsGivenUpAfterTheTimeoutWhileTheWindowPaintsAndIgnor
     bool endedBeforeTheBox = false;
     boxes.onBox = [&](HWND) {
         const std::vector<ToolRun> runs = standIns_.Runs();
-        endedBeforeTheBox = runs.size() == 1 && HasEnded(runs[0].processId);
+        const std::vector<DWORD> started = standIns_.LateWriters();
+        endedBeforeTheBox = runs.size() == 1 && HasEnded(runs[0].processId) &&
+                            started.size() == 1 && HasEnded(started[0]);
     };
     PressKey(VK_TAB);
     ASSERT_EQ(GetFocus(), Control("Command2"));
@@ -345,7 +468,8 @@ TEST_F(Hibernation, HungToolIsGivenUpAfterTheTimeoutWhileTheWindowPaintsAndIgnor
     EXPECT_TRUE(Contains(box.text, std::to_wstring(PowerToolTimeoutMs / 1000) + L" 秒"));
     EXPECT_TRUE(Contains(box.text, L"已将其终止")) << "the box says the tool was stopped";
     EXPECT_TRUE(Contains(box.text, L"可能已经更改")) << "and that the setting may have changed";
-    EXPECT_TRUE(endedBeforeTheBox) << "the timed-out tool still ran when the box came";
+    EXPECT_TRUE(endedBeforeTheBox)
+        << "the timed-out tool, or what it started, still ran when the box came";
     EXPECT_TRUE(IsWindowEnabled(Main()));
     EXPECT_EQ(GetFocus(), Control("Command2"));
 }
@@ -371,18 +495,32 @@ TEST_F(Hibernation, ClickWhileTheResultBoxIsOpenStartsNothing) {
 
 // What a process that the tool leaves behind writes after the tool's end is still read (the
 // pipe closes when the last writer ends, and that ends the reading before its time runs out).
-TEST_F(Hibernation, OutputWrittenAfterTheToolsEndIsShown) {
+// A pipe still held open when the reading stops may have held more: the text is marked.
+TEST_F(Hibernation, OutputWrittenAfterTheToolsEndIsShownAndAPipeHeldOpenIsMarked) {
+    struct Late {
+        const char* what;
+        DWORD lateMs;
+        const wchar_t* lateOutput;
+        bool marked;
+    };
+    const Late cases[] = {
+        {"written soon after the end", 300, L"稍后写出的一行。", false},
+        {"held open past the reading", 3000, L"", true},
+    };
     standIns_.SetExitCode(1);
     standIns_.SetOutput(L"休眠文件大小无效。\r\n", L"");
-    standIns_.SetLateWriter(300, L"稍后写出的一行。\r\n");
-    BoxWatcher boxes;
-    Click("Command1");
-    ASSERT_EQ(boxes.Seen().size(), 1u);
-    const SeenBox& box = boxes.Seen()[0];
-    ExpectErrorBox(box);
-    EXPECT_TRUE(Contains(box.text, L"休眠文件大小无效。"));
-    EXPECT_TRUE(Contains(box.text, L"稍后写出的一行。")) << "output after the tool's end was lost";
-    EXPECT_FALSE(Contains(box.text, L"……")) << "the pipe was not seen closed";
+    for (const Late& c : cases) {
+        SCOPED_TRACE(c.what);
+        standIns_.SetLateWriter(c.lateMs, c.lateOutput);
+        BoxWatcher boxes;
+        Click("Command1");
+        ASSERT_EQ(boxes.Seen().size(), 1u);
+        const SeenBox& box = boxes.Seen()[0];
+        ExpectErrorBox(box);
+        EXPECT_TRUE(Contains(box.text, L"休眠文件大小无效。"));
+        EXPECT_TRUE(Contains(box.text, c.lateOutput)) << "output after the tool's end was lost";
+        EXPECT_EQ(Contains(box.text, L"……"), c.marked) << "the pipe's state was not seen";
+    }
 }
 
 // The tool is a console program; the program is not. Without a console of the test program's
@@ -397,8 +535,9 @@ TEST_F(Hibernation, ConsoleToolRunsWithoutAConsoleWindow) {
     EXPECT_EQ(boxes.Seen().size(), 1u);
 }
 
-// Every handle of a run (the process, the pipe's two ends, its event) is given back, whether
-// the tool exits or is stopped at the time-out. The first run loads what the process keeps.
+// Every handle of a run (the job, the process, the pipe's two ends, its event) is given back,
+// whether the tool exits or is stopped at the time-out. The first run loads what the process
+// keeps.
 TEST_F(Hibernation, RunGivesBackEveryHandle) {
     standIns_.SetExitCode(1);
     standIns_.SetOutput(L"拒绝访问。\r\n", L"");
@@ -412,7 +551,17 @@ TEST_F(Hibernation, RunGivesBackEveryHandle) {
         Click(run % 2 ? "Command2" : "Command1");
         ASSERT_EQ(boxes.Seen().size(), 1u);
     }
-    EXPECT_EQ(OpenHandleCount(), before);
+    EXPECT_EQ(OpenHandleCount(), before) << "after runs that exited";
+    standIns_.SetDelay(PowerToolTimeoutMs + 20000);
+    for (int run = 0; run < 2; ++run) {
+        BoxWatcher boxes;
+        forms::StartedProgram tool = StartPowerTool(::Hibernation::On);
+        ASSERT_TRUE(tool.process);
+        AwaitPowerTool(::Hibernation::On, tool, Form1(), 300);
+        ASSERT_EQ(boxes.Seen().size(), 1u);
+        EXPECT_TRUE(Contains(boxes.Seen()[0].text, L"已将其终止"));
+    }
+    EXPECT_EQ(OpenHandleCount(), before) << "after runs stopped at the time-out";
 }
 
 // However the tool writes, and while a process that it leaves behind holds the pipe, the main
