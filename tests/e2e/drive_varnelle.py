@@ -128,6 +128,57 @@ def start(program, env):
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def tools_of(prefix):
+    """The power tools (stand-ins) that run in a prefix, as "pid command line"."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/cmdline" % pid, "rb") as f:
+                args = f.read().decode("utf-8", "replace").replace("\0", " ")
+            with open("/proc/%s/environ" % pid, "rb") as f:
+                environment = f.read().split(b"\0")
+        except OSError:
+            continue
+        if "powercfg" in args and ("WINEPREFIX=" + prefix).encode() in environment:
+            found.append(pid + " " + args.strip())
+    return found
+
+
+def check_quit_during_the_wait(exe, env, prefix):
+    """Closed from outside while a hung tool runs, the program closes its window at once and
+    ends only after the tool, which it ends at its time-out: no tool outlives it."""
+    program = start(exe, dict(env, VARNELLE_STANDIN_DELAY_MS="30000"))
+    try:
+        main_window = find_window(MAIN_TITLE)
+        if not check(main_window is not None, "the program starts again"):
+            return
+        time.sleep(1.0)
+        cx, cy = client_origin(main_window, 290, 153)
+        xdotool("mousemove", str(cx + 16 + 76), str(cy + 32 + 24))
+        time.sleep(0.3)
+        xdotool("click", "1")
+        time.sleep(1.0)
+        check(len(tools_of(prefix)) == 1, "a click on 安装 starts the hung tool")
+        # As taskkill without /f: a WM_CLOSE to the program's windows.
+        subprocess.run([os.path.join(ROOT, "cmake", "wine-run.sh"), "taskkill", "/im",
+                        os.path.basename(exe)], env=env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        check(gone(MAIN_TITLE, timeout=3.0), "asked to quit, the program closes its window")
+        check(program.poll() is None and len(tools_of(prefix)) == 1,
+              "without its window, the program waits on for the tool")
+        box_seen = False
+        deadline = time.time() + 30
+        while program.poll() is None and time.time() < deadline:
+            box_seen = box_seen or find_window(BOX_TITLE, timeout=0.2) is not None
+        check(program.poll() is not None, "the program ends after the tool's time-out")
+        check(not box_seen, "no message box comes after the quit")
+        left = tools_of(prefix)
+        check(not left, "no tool outlives the program (%s)" % left)
+    finally:
+        if program.poll() is None:
+            program.kill()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--exe", required=True)
@@ -142,6 +193,7 @@ def main():
         finally:
             if program.poll() is None:
                 program.kill()
+        check_quit_during_the_wait(args.exe, env, os.path.join(args.build, "wineprefix"))
     if failures:
         print("%d check(s) failed" % len(failures))
         return 1
