@@ -260,6 +260,17 @@ TEST_F(Hibernation, WaitingForTheToolTakesNoProcessorTime) {
     EXPECT_LT(used, 500u) << "ms of processor time in a wait of 1,500 ms";
 }
 
+// A small pop-up window of a class of its own, with `proc` as its procedure.
+HWND CreatePopup(const wchar_t* className, WNDPROC proc, DWORD style) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = proc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = className;
+    RegisterClassW(&windowClass);
+    return CreateWindowW(className, L"", WS_POPUP | style, 0, 0, 20, 20, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
 // A window that posts itself a message each time it handles one keeps the queue from ever
 // running dry, for five seconds from its first message (so that a wait held back ends at all).
 DWORD repostingSince = 0;
@@ -274,13 +285,7 @@ LRESULT CALLBACK RepostingProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 // the wait would end only with the stand-in, or with the messages). The tool runs in no job, as
 // where the system puts it into none: the tool alone is ended.
 TEST_F(Hibernation, TimeOutComesWhileMessagesKeepComing) {
-    WNDCLASSW reposting{};
-    reposting.lpfnWndProc = RepostingProc;
-    reposting.hInstance = GetModuleHandleW(nullptr);
-    reposting.lpszClassName = L"VarnelleReposting";
-    RegisterClassW(&reposting);
-    HWND window = CreateWindowW(L"VarnelleReposting", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
+    HWND window = CreatePopup(L"VarnelleReposting", RepostingProc, 0);
     ASSERT_TRUE(window);
     standIns_.SetDelay(PowerToolTimeoutMs + 20000);
     forms::StartedProgram hung = forms::StartProgram(SystemToolPath(L"powercfg.exe"),
@@ -327,13 +332,7 @@ LRESULT CALLBACK SlowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 // slice leaves queued counts as seen, so no new input would wake the wait for it. Nothing else
 // may come meanwhile (no timer, no other thread): any new input would hide the stall.
 TEST_F(Hibernation, MessagesLeftQueuedAfterASliceAreHandledWithoutWaitingForNewInput) {
-    WNDCLASSW slow{};
-    slow.lpfnWndProc = SlowProc;
-    slow.hInstance = GetModuleHandleW(nullptr);
-    slow.lpszClassName = L"VarnelleSlow";
-    RegisterClassW(&slow);
-    HWND window = CreateWindowW(L"VarnelleSlow", L"", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, nullptr,
-                                nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND window = CreatePopup(L"VarnelleSlow", SlowProc, WS_VISIBLE);
     ASSERT_TRUE(window);
     PumpForms(50);
     slowHandledAt.clear();
