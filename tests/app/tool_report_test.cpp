@@ -276,6 +276,9 @@ TEST(ToolReport, WithoutGdiRoomTheTextIsFittedNoLooserThanWithRoom) {
         {"a line of 600 characters with blanks", Repeated(L"word ", 120),
          Repeated(L"word ", 119) + L"word"},
         {"many short lines", Repeated(L"abcd\r\n", 170), L"abcd"},
+        // A word that fits a line, though it is longer than the estimated measure.
+        {"a path", L"C:\\Windows\\System32\\powercfg.exe: Access is denied.",
+         L"C:\\Windows\\System32\\powercfg.exe: Access is denied."},
         // Broken inside the word with room, so not shown at all without.
         {"a line without a blank", std::wstring(1000, L'x'), LeftOutMark},
         {"many lines after a denied access", L"Access is denied.\r\n" + Repeated(L"abcd\r\n", 170),
@@ -491,10 +494,11 @@ TEST_F(ToolReportBox, TheBoxFitsOnTheOwnersScreenAndMarksWhatItLeavesOut) {
                 << "OK button " << Described(box.okButton);
             EXPECT_TRUE(Contains(box.text, L"，输出：\r\n" + c.shownFirst));
             EXPECT_TRUE(EndsWith(box.text, L"\r\n……")) << "no mark";
-            if (c.linesLeftOut || font.height)
+            if (c.linesLeftOut || font.height) {
                 EXPECT_GT(box.place.bottom - box.place.top,
                           (box.workArea.bottom - box.workArea.top) / 2)
                     << "fewer lines than fit";
+            }
         }
     }
 }
