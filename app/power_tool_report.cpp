@@ -1,6 +1,7 @@
 #include "app/power_tool_report.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -31,6 +32,29 @@ std::wstring Trimmed(const std::wstring& text) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
+// Every line end as CR LF, so that the lines counted are the lines shown: a message box breaks
+// its text at every CR and every LF. A run of CRs before an LF is what a C runtime's text mode
+// makes of a CR LF that the program wrote, one line end; a lone CR is one as well.
+std::wstring WithCrLfLineEnds(const std::wstring& text) {
+    std::wstring even;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != L'\r' && text[i] != L'\n') {
+            even += text[i++];
+            continue;
+        }
+        const size_t run = std::min(text.find_first_not_of(L'\r', i), text.size());
+        if (run < text.size() && text[run] == L'\n') {
+            even += L"\r\n";
+            i = run + 1;
+        } else {
+            for (; i < run; ++i) // lone CRs
+                even += L"\r\n";
+        }
+    }
+    return even;
+}
+
 std::wstring Hex(DWORD value) {
     const wchar_t* digits = L"0123456789ABCDEF";
     std::wstring hex = L"0x";
@@ -49,7 +73,7 @@ struct FailureParts {
 
 FailureParts PartsOf(const std::wstring& failure, const forms::ProgramEnd& end) {
     FailureParts parts;
-    parts.said = Trimmed(end.output);
+    parts.said = Trimmed(WithCrLfLineEnds(end.output));
     parts.cut = end.outputCut && !parts.said.empty(); // blanks alone say nothing either
     // An exception code says nothing about rights, whatever the tool printed before it ended.
     const bool crashed = end.exitCode >= FirstExceptionCode;
@@ -98,6 +122,13 @@ constexpr int ButtonRowInLines = 4;
 constexpr int MarginsPx = 48;
 constexpr int IconMarginsPx = 64;
 
+// Without a font and a surface to measure with, the room is estimated from the font's height
+// alone, erring on the side of fewer lines: a line of the font is at most twice its height, and a
+// character at most as wide as the font is high and as two average characters (a full-width
+// one).
+constexpr int EstimatedLineHeightInEms = 2;
+constexpr int EstimatedCharacterWidthInAverages = 2;
+
 // The room that a message box has for its text on the work area of a monitor, in the message
 // box's own font.
 class MessageBoxRoom {
@@ -109,9 +140,6 @@ class MessageBoxRoom {
         font_ = CreateFontIndirectW(&metrics.lfMessageFont);
         dc_ = CreateCompatibleDC(nullptr);
         if (dc_ && font_) oldFont_ = SelectObject(dc_, font_);
-        TEXTMETRICW font{};
-        GetTextMetricsW(dc_, &font);
-        const int lineHeight = std::max<int>(font.tmHeight + font.tmExternalLeading, 1);
 
         MONITORINFO monitor{};
         monitor.cbSize = sizeof monitor;
@@ -121,13 +149,25 @@ class MessageBoxRoom {
         const int frameWidth = 2 * (GetSystemMetrics(SM_CXFIXEDFRAME) + border);
         const int frameHeight =
             GetSystemMetrics(SM_CYCAPTION) + 2 * (GetSystemMetrics(SM_CYFIXEDFRAME) + border);
-
         const int usableWidth =
             (work.right - work.left) - frameWidth - GetSystemMetrics(SM_CXICON) - IconMarginsPx;
-        width_ = std::max<int>(
-            std::min<int>(MeasureInAverageCharacters * font.tmAveCharWidth, usableWidth), 1);
         const int usableHeight = (work.bottom - work.top) - frameHeight - MarginsPx;
-        lines_ = std::max(usableHeight / lineHeight - ButtonRowInLines, 0);
+
+        int lineHeight = 0;
+        if (Measured()) {
+            TEXTMETRICW font{};
+            GetTextMetricsW(dc_, &font);
+            lineHeight = font.tmHeight + font.tmExternalLeading;
+            width_ = std::min<int>(MeasureInAverageCharacters * font.tmAveCharWidth, usableWidth);
+        } else {
+            const int em = std::abs(metrics.lfMessageFont.lfHeight); // 0: not known
+            lineHeight = EstimatedLineHeightInEms * em;
+            width_ = em ? std::min(MeasureInAverageCharacters / EstimatedCharacterWidthInAverages,
+                                   usableWidth / em)
+                        : 1;
+        }
+        width_ = std::max(width_, 1);
+        lines_ = lineHeight > 0 ? std::max(usableHeight / lineHeight - ButtonRowInLines, 0) : 0;
     }
     ~MessageBoxRoom() {
         if (oldFont_) SelectObject(dc_, oldFont_);
@@ -137,6 +177,9 @@ class MessageBoxRoom {
     MessageBoxRoom(const MessageBoxRoom&) = delete;
     MessageBoxRoom& operator=(const MessageBoxRoom&) = delete;
 
+    // False where the room is only estimated: the text is then broken only where it has line
+    // ends, since a break of its own at a guessed measure could be one that the box never makes.
+    bool Measured() const { return oldFont_ != nullptr; }
     int Lines() const { return lines_; }
 
     // Greedy at blanks, as the box breaks its text; a word too long for a line is broken.
@@ -168,6 +211,7 @@ class MessageBoxRoom {
     }
 
     int LineCount(const std::wstring& text) const {
+        if (text.empty()) return 0; // a part that the message leaves out takes no line
         int count = 0;
         for (const std::wstring& line : LinesOf(text))
             count += static_cast<int>(Wrapped(line).size());
@@ -175,8 +219,10 @@ class MessageBoxRoom {
     }
 
   private:
-    // How many characters from `begin` on fit into one line.
+    // How many characters from `begin` on fit into one line: `width_` is in pixels where the
+    // room is measured, in characters where it is estimated.
     size_t Fitting(const std::wstring& line, size_t begin) const {
+        if (!Measured()) return std::min(line.size() - begin, static_cast<size_t>(width_));
         int fit = 0;
         SIZE size{};
         if (!GetTextExtentExPointW(dc_, line.c_str() + begin, static_cast<int>(line.size() - begin),
@@ -246,8 +292,9 @@ std::wstring ToolFailureText(const std::wstring& failure, const forms::ProgramEn
     std::wstring shown;
     for (size_t i = 0; i < lines.size() && left > 0; ++i) {
         const size_t count = std::min(left, wrapped[i].size());
+        if (!room.Measured() && count < wrapped[i].size()) break; // whole lines only
         if (i > 0) shown += L"\r\n";
-        shown += Joined(lines[i], wrapped[i], count);
+        shown += room.Measured() ? Joined(lines[i], wrapped[i], count) : lines[i];
         left -= count;
     }
     return Composed(parts, shown, parts.cut || !allFit);

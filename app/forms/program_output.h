@@ -38,7 +38,7 @@ class OutputPipe {
     void StopReading();
 
     // What the program wrote, decoded, and whether some of it is not in the text.
-    OutputText Decoded() const { return DecodeOutput(kept_, cut_); }
+    OutputText Decoded() const { return DecodeOutput(kept_, cut_, GetOEMCP()); }
 
   private:
     void Keep(DWORD count);

@@ -1,10 +1,14 @@
 #include "tests/app/app_testing.h"
 #include "tests/app/standins.h"
 
+#include "tests/support/gdi_headroom.h"
+
 #include "app/forms/output_text.h"
 #include "app/power_tool_report.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace app_testing {
 namespace {
@@ -63,6 +67,8 @@ TEST(OutputText, WhatTheToolWroteIsDecodedWholeAndEndsOnAWholeCharacter) {
          L"Hibernation failed. Access is denied.", false},
         {"NULs after a Chinese character", Oem(L"休眠") + Bytes("\0\0") + Oem(L"失败"), true,
          L"休眠  失败", true},
+        {"NUL padding at even and odd places", Bytes("Failed.\0\0\0\0\0\0\0\0\0"), false,
+         L"Failed.         ", false},
         {"UTF-16LE with a byte-order mark", "\xFF\xFE" + Utf16(L"拒绝访问。\r\n"), false,
          L"拒绝访问。\r\n", false},
         {"UTF-16LE of ASCII", Utf16(L"The request is not supported.\r\n"), false,
@@ -85,10 +91,35 @@ TEST(OutputText, WhatTheToolWroteIsDecodedWholeAndEndsOnAWholeCharacter) {
     };
     for (const Written& c : cases) {
         SCOPED_TRACE(c.what);
-        const forms::OutputText decoded = forms::DecodeOutput(c.kept, c.cut);
+        const forms::OutputText decoded = forms::DecodeOutput(c.kept, c.cut, 936);
         EXPECT_EQ(decoded.text, c.text);
         EXPECT_EQ(decoded.cut, c.shownCut);
     }
+}
+
+// Where the OEM code page is UTF-8, a character's first byte tells how many follow.
+TEST(OutputText, AUtf8CharacterThatTheCutSplitIsLeftOutAndTheCutMarked) {
+    for (const std::wstring character : {L"é", L"中", L"\U0001F600"}) {
+        const std::string bytes = Encoded(character, CP_UTF8);
+        SCOPED_TRACE(testing::Message() << bytes.size() << "-byte character");
+        for (size_t kept = 1; kept < bytes.size(); ++kept) {
+            SCOPED_TRACE(testing::Message() << "cut after byte " << kept);
+            const forms::OutputText decoded =
+                forms::DecodeOutput("ab" + bytes.substr(0, kept), true, CP_UTF8);
+            EXPECT_EQ(decoded.text, L"ab");
+            EXPECT_TRUE(decoded.cut);
+        }
+        const forms::OutputText whole = forms::DecodeOutput("ab" + bytes, false, CP_UTF8);
+        EXPECT_EQ(whole.text, L"ab" + character);
+        EXPECT_FALSE(whole.cut);
+        const forms::OutputText inside = forms::DecodeOutput(bytes + "ab", false, CP_UTF8);
+        EXPECT_EQ(inside.text, character + L"ab");
+        EXPECT_FALSE(inside.cut);
+    }
+    const std::string kilobyte = (std::string(1022, 'a') + Encoded(L"中", CP_UTF8)).substr(0, 1024);
+    const forms::OutputText decoded = forms::DecodeOutput(kilobyte, true, CP_UTF8);
+    EXPECT_EQ(decoded.text, std::wstring(1022, L'a'));
+    EXPECT_TRUE(decoded.cut);
 }
 
 forms::ProgramEnd ExitedWith(DWORD code, const std::wstring& output) {
@@ -173,6 +204,133 @@ TEST(ToolReport, ExceptionCodesAreShownInHexAsAnAbnormalEndWithoutTheRightsHint)
         EXPECT_FALSE(Contains(text, c.notShown));
         EXPECT_EQ(Contains(text, RightsHint), c.namesRights);
     }
+}
+
+constexpr const wchar_t* Failure = L"开启休眠功能失败";
+constexpr const wchar_t* LeftOutMark = L"……";
+
+std::wstring FittedText(const std::wstring& output, bool cut = false,
+                        HWND owner = GetDesktopWindow()) {
+    forms::ProgramEnd end = ExitedWith(1, output);
+    end.outputCut = cut;
+    return ToolFailureText(Failure, end, owner);
+}
+
+std::vector<std::wstring> LinesOf(const std::wstring& text) {
+    std::vector<std::wstring> lines;
+    for (size_t begin = 0;;) {
+        const size_t end = text.find(L"\r\n", begin);
+        lines.push_back(text.substr(begin, end == std::wstring::npos ? end : end - begin));
+        if (end == std::wstring::npos) return lines;
+        begin = end + 2;
+    }
+}
+
+// The first line of the tool's text in a message.
+std::wstring FirstShownLine(const std::wstring& text) {
+    const std::wstring start = L"输出：\r\n";
+    const size_t begin = text.find(start);
+    if (begin == std::wstring::npos) return {};
+    return LinesOf(text.substr(begin + start.size()))[0];
+}
+
+// A message box breaks its text at every CR and LF, so each line end that a tool may write is
+// shown as one CR LF and counted as one line.
+TEST(ToolReport, EachKindOfLineEndIsOneLineEndInTheTextAndInTheFitting) {
+    struct Ending {
+        const char* what;
+        std::wstring written;
+        std::wstring shown;
+    };
+    const Ending endings[] = {
+        {"CR LF", L"\r\n", L"\r\n"},
+        {"LF", L"\n", L"\r\n"},
+        {"a lone CR", L"\r", L"\r\n"},
+        {"CR CR LF", L"\r\r\n", L"\r\n"},
+        {"CRs before an LF", L"\r\r\r\n", L"\r\n"},
+        {"two lone CRs", L"\r\r", L"\r\n\r\n"},
+        {"LF CR", L"\n\r", L"\r\n\r\n"},
+        {"LF LF", L"\n\n", L"\r\n\r\n"},
+    };
+    for (const Ending& c : endings) {
+        SCOPED_TRACE(c.what);
+        const std::wstring said = L"abcd" + c.written + L"efgh" + c.written;
+        const std::wstring shown = L"输出：\r\nabcd" + c.shown + L"efgh";
+        EXPECT_TRUE(EndsWith(ToolFailureText(Failure, ExitedWith(1, said)), shown));
+        EXPECT_TRUE(EndsWith(FittedText(said), shown));
+        // More lines than fit: as many are shown as of lines ending in CR LF.
+        EXPECT_EQ(FittedText(Repeated(L"abcd" + c.written, 170)),
+                  FittedText(Repeated(L"abcd" + c.shown, 170)));
+    }
+}
+
+// A full GDI table leaves no font or surface to measure with: the text is then broken only at
+// its own line ends and shows no more lines than with room.
+TEST(ToolReport, WithoutGdiRoomTheTextIsFittedNoLooserThanWithRoom) {
+    struct Said {
+        const char* what;
+        std::wstring output;
+        std::wstring firstShown; // without room
+    };
+    const Said cases[] = {
+        {"a line of 600 characters with blanks", Repeated(L"word ", 120),
+         Repeated(L"word ", 119) + L"word"},
+        {"many short lines", Repeated(L"abcd\r\n", 170), L"abcd"},
+        // A word that fits a line, though it is longer than the estimated measure.
+        {"a path", L"C:\\Windows\\System32\\powercfg.exe: Access is denied.",
+         L"C:\\Windows\\System32\\powercfg.exe: Access is denied."},
+        // Broken inside the word with room, so not shown at all without.
+        {"a line without a blank", std::wstring(1000, L'x'), LeftOutMark},
+        {"many lines after a denied access", L"Access is denied.\r\n" + Repeated(L"abcd\r\n", 170),
+         L"Access is denied."},
+    };
+    for (const Said& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::wstring> withRoom = LinesOf(FittedText(c.output));
+        std::wstring text;
+        {
+            testing_support::GdiHeadroom full(0);
+            ASSERT_FALSE(testing_support::GdiHeadroom::CanAllocate(1));
+            text = FittedText(c.output);
+        }
+        const std::vector<std::wstring> without = LinesOf(text);
+        EXPECT_LE(without.size(), withRoom.size());
+        // Line for line as with room, until the mark of what is left out.
+        for (size_t i = 0; i < without.size() && i < withRoom.size(); ++i) {
+            if (without[i] == LeftOutMark) break;
+            EXPECT_EQ(without[i], withRoom[i]) << "line " << i;
+        }
+        EXPECT_EQ(FirstShownLine(text), c.firstShown);
+    }
+}
+
+// How wide a text is in the message box's font.
+int MessageFontWidth(const std::wstring& text) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(font);
+    return size.cx;
+}
+
+// A word that exactly fills a line and then a blank: the box breaks the line at that blank, so
+// the line needs no break inside the word after it.
+TEST(ToolReport, ABlankJustAfterWhatFitsOnALineIsWhereTheLineBreaks) {
+    // No wider than a blank, so that after as many as fit a blank does not fit either.
+    ASSERT_LE(MessageFontWidth(L"l"), MessageFontWidth(L" "));
+    // A word too long for a line is broken after as many characters as fit.
+    const std::wstring fills = FirstShownLine(FittedText(std::wstring(1000, L'l')));
+    ASSERT_GT(fills.size(), 1u);
+    ASSERT_LT(fills.size(), 1000u);
+    const std::wstring line = fills + L" ll ll ll";
+    EXPECT_EQ(FirstShownLine(FittedText(line)), line);
 }
 
 // The real flow: a click on "安装", the stand-in in place of the system's tool, a real box.
@@ -312,6 +470,8 @@ TEST_F(ToolReportBox, TheBoxFitsOnTheOwnersScreenAndMarksWhatItLeavesOut) {
     };
     const Shape shapes[] = {
         {"170 lines of 6 bytes", Repeated("abcd\r\n", 170), L"abcd\r\nabcd\r\n", true},
+        {"146 lines ending in CR CR LF", Repeated("abcd\r\r\n", 146), L"abcd\r\nabcd\r\n", true},
+        {"204 lines ending in a lone CR", Repeated("abcd\r", 204), L"abcd\r\nabcd\r\n", true},
         {"a line without a blank", std::string(1500, 'x'), L"xxxxxxxxxx", false},
         {"Chinese without a blank", Repeated(Oem(L"休"), 750), L"休休休休休", false},
         {"long lines of words", Repeated(Repeated("word ", 40) + "\r\n", 8), L"word word", false},
@@ -334,11 +494,59 @@ TEST_F(ToolReportBox, TheBoxFitsOnTheOwnersScreenAndMarksWhatItLeavesOut) {
                 << "OK button " << Described(box.okButton);
             EXPECT_TRUE(Contains(box.text, L"，输出：\r\n" + c.shownFirst));
             EXPECT_TRUE(EndsWith(box.text, L"\r\n……")) << "no mark";
-            if (c.linesLeftOut || font.height)
+            if (c.linesLeftOut || font.height) {
                 EXPECT_GT(box.place.bottom - box.place.top,
                           (box.workArea.bottom - box.workArea.top) / 2)
                     << "fewer lines than fit";
+            }
         }
+    }
+}
+
+// Lines spread evenly over exactly the kilobyte that is kept, the last one without a line end.
+std::string KilobyteOfLines(int count) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) {
+        const size_t length = 1024 * (i + 1) / count - 1024 * i / count;
+        bytes += i + 1 < count ? std::string(length - 2, 'x') + "\r\n" : std::string(length, 'x');
+    }
+    return bytes;
+}
+
+// The rights hint and the mark of a cut take lines of the room that the tool's text has: a box
+// with them is no taller than one that the tool's text fills alone.
+TEST_F(ToolReportBox, TheRightsHintAndTheCutMarkTakeTheirLinesFromTheRoom) {
+    // The most lines of a kilobyte that the box shows whole.
+    int fit = 0;
+    for (int count = 36; count < 340 && !fit; ++count)
+        if (Contains(FittedText(Ascii(KilobyteOfLines(count)), false, Main()), LeftOutMark))
+            fit = count - 1;
+    ASSERT_GT(fit, 36);
+    struct Filled {
+        const char* what;
+        std::string filling; // fills the room without what is tested
+        std::string written;
+        std::wstring end;
+    };
+    const Filled cases[] = {
+        {"the rights hint", "Access is granted.\r\n" + Repeated("abcd\r\n", 150),
+         "Access is denied.\r\n" + Repeated("abcd\r\n", 150),
+         L"\r\n……\r\n这很可能是因为没有管理员权限：请以管理员身份运行本程序后重试。"},
+        {"a cut after as many lines as fit", KilobyteOfLines(fit), KilobyteOfLines(fit) + "x",
+         L"xxxx\r\n……"},
+    };
+    for (const Filled& c : cases) {
+        SCOPED_TRACE(c.what);
+        standIns_.SetRawOutput(c.filling);
+        const SeenBox filled = BoxAfterClick();
+        standIns_.SetRawOutput(c.written);
+        const SeenBox box = BoxAfterClick();
+        EXPECT_TRUE(Inside(box.place, box.workArea))
+            << "box " << Described(box.place) << ", work area " << Described(box.workArea);
+        EXPECT_TRUE(Inside(box.okButton, box.workArea)) << "OK button " << Described(box.okButton);
+        EXPECT_TRUE(EndsWith(box.text, c.end));
+        EXPECT_LE(box.place.bottom - box.place.top, filled.place.bottom - filled.place.top)
+            << "box " << Described(box.place) << ", filled " << Described(filled.place);
     }
 }
 
