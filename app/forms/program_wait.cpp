@@ -84,7 +84,9 @@ class MessageServer {
             if (left == 0) return EndWith(ProgramOutcome::TimedOut);
             switch (WaitOnce(process, output, leftQueued ? 0 : left, WakeMask())) {
             case Woke::ProcessEnded: return EndWith(ProgramOutcome::Exited);
-            case Woke::ReadDone: output->TakeRead(); break;
+            case Woke::ReadDone:
+                if (output) output->TakeRead();
+                break;
             case Woke::Message:
             case Woke::TimedOut: break; // the deadline above tells the time-out
             case Woke::Failed: return EndWith(ProgramOutcome::WaitFailed, 0, GetLastError());
