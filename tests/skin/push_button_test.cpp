@@ -206,12 +206,49 @@ TEST_F(PushButtonTest, FaceImagesShowTheAtlasCellsAndTheCaptionInTheButtonsFont)
     DeleteObject(font);
 }
 
+// The frame's own colours along the focus ring (2, 2, W - 2, H - 2) of face i, as the platform
+// copies them from the atlas cell: the ring's rows are the cell's margin rows 2 and 18, its
+// columns the cell's margin columns 2 and 4 stretched from 15 rows to H - 6.
+Image FrameAlongRing(int i) {
+    constexpr int stretched = H - 6;
+    HDC columns = CreateCompatibleDC(ButtonFaceAtlas);
+    HBITMAP bitmap = CreateCompatibleBitmap(ButtonFaceAtlas, 2, stretched);
+    HGDIOBJ oldBitmap = SelectObject(columns, bitmap);
+    const int top = 21 * i;
+    StretchBlt(columns, 0, 0, 1, stretched, ButtonFaceAtlas, 2, top + 3, 1, 15, SRCCOPY);
+    StretchBlt(columns, 1, 0, 1, stretched, ButtonFaceAtlas, 4, top + 3, 1, 15, SRCCOPY);
+    Image frame(W * H, CLR_INVALID); // off the ring: not looked at
+    for (int x = 2; x <= W - 3; ++x) {
+        const int cellX = x == 2 ? 2 : x == W - 3 ? 4 : 3;
+        frame[2 * W + x] = PixelAt(ButtonFaceAtlas, cellX, top + 2);
+        frame[(H - 3) * W + x] = PixelAt(ButtonFaceAtlas, cellX, top + 18);
+    }
+    for (int y = 3; y < H - 3; ++y) {
+        frame[y * W + 2] = PixelAt(columns, 0, y - 3);
+        frame[y * W + W - 3] = PixelAt(columns, 1, y - 3);
+    }
+    SelectObject(columns, oldBitmap);
+    DeleteDC(columns);
+    DeleteObject(bitmap);
+    return frame;
+}
+
 TEST_F(PushButtonTest, FocusRectangleIsADottedRingInEveryFaceOnlyWhileFocused) {
     SetFocus(form);
+    ASSERT_NE(GetFocus(), button);
     std::vector<Image> unfocused;
     for (int i = 0; i < 4; ++i)
         unfocused.push_back(FacePixels(button, i));
+    // Without the focus the ring shows the frame: no face carries a ring of its own.
+    for (int i = 0; i < 4; ++i) {
+        const Image frame = FrameAlongRing(i);
+        int changed = 0;
+        for (std::size_t p = 0; p < frame.size(); ++p)
+            changed += frame[p] != CLR_INVALID && unfocused[i][p] != frame[p];
+        EXPECT_EQ(changed, 0) << "ring pixels unlike the frame in unfocused face " << i;
+    }
     SetFocus(button);
+    ASSERT_EQ(GetFocus(), button);
     // The ring (2, 2, W - 2, H - 2): its outermost pixels lie on these rows and columns.
     const int left = 2, top = 2, right = W - 3, bottom = H - 3;
     for (int i = 0; i < 4; ++i) {
