@@ -32,9 +32,16 @@ bool CreateForEveryFace(Handle (&objects)[FaceCount], Make make, Free free) {
     return true;
 }
 
+// A bitmap of the window's size, 1 x 1 at the least: for a size of 0 the platform hands out
+// its one shared 1 x 1 bitmap, which no face may draw into.
+HBITMAP CreateFaceBitmap(HDC dc, const WindowBounds& bounds) {
+    return CreateCompatibleBitmap(dc, std::max<LONG>(bounds.Width, 1),
+                                  std::max<LONG>(bounds.Height, 1));
+}
+
 bool CreateFaceBitmaps(HDC dc, const WindowBounds& bounds, HBITMAP (&bitmaps)[FaceCount]) {
     return CreateForEveryFace(
-        bitmaps, [&] { return CreateCompatibleBitmap(dc, bounds.Width, bounds.Height); },
+        bitmaps, [&] { return CreateFaceBitmap(dc, bounds); },
         [](HBITMAP bitmap) { DeleteObject(bitmap); });
 }
 
@@ -42,7 +49,7 @@ bool CreateFaceBitmaps(HDC dc, const WindowBounds& bounds, HBITMAP (&bitmaps)[Fa
 HDC CreateFaceImage(HDC dc, const WindowBounds& bounds) {
     HDC face = CreateCompatibleDC(dc);
     if (!face) return nullptr;
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, bounds.Width, bounds.Height);
+    HBITMAP bitmap = CreateFaceBitmap(dc, bounds);
     if (!bitmap) {
         DeleteDC(face);
         return nullptr;
@@ -68,13 +75,10 @@ void SetRoundedRegion(HWND window, HRGN region) {
     if (!SetWindowRgn(window, region, TRUE)) DeleteObject(region);
 }
 
-// Draws the four faces at the window's size. False as soon as a face cannot be drawn whole
-// (a work surface of its drawing could not be made); the faces after it are left untouched.
-bool RenderFaces(HWND window, const HDC (&faces)[FaceCount]) {
-    WindowBounds bounds;
-    GetWindowBounds(window, bounds);
+// Draws the four faces at W x H. False as soon as a face cannot be drawn whole (a work surface
+// of its drawing could not be made); the faces after it are left untouched.
+bool RenderFaces(HWND window, const HDC (&faces)[FaceCount], int W, int H) {
     const std::string text = ReadWindowText(window);
-    const int W = bounds.Width, H = bounds.Height;
     const bool empty = W <= 0 || H <= 0; // nothing to draw, so nothing can fail
     for (int i = 0; i < FaceCount; ++i) {
         HDC face = faces[i];
@@ -118,7 +122,7 @@ bool AttachPushButton(HWND window) {
     if (!made) return false;
     // The button changes only once every object it needs is had and its faces are drawn whole.
     HRGN region = CreateRoundedRegion(bounds);
-    if (!region || !RenderFaces(window, faces)) {
+    if (!region || !RenderFaces(window, faces, bounds.Width, bounds.Height)) {
         DeleteObject(region);
         for (HDC face : faces)
             FreeMemoryDC(face);
@@ -146,7 +150,13 @@ bool AttachPushButton(HWND window) {
 bool RenderButtonFaces(HWND window) {
     HDC faces[FaceCount];
     ReadFaceDCs(window, faces);
-    return RenderFaces(window, faces);
+    WindowBounds bounds;
+    GetWindowBounds(window, bounds);
+    // As far as the bitmaps reach: faces kept from a resize that could not make them larger
+    // stay whole at their own size.
+    const SIZE held = FaceSize(faces[0]);
+    return RenderFaces(window, faces, std::min(bounds.Width, held.cx),
+                       std::min(bounds.Height, held.cy));
 }
 
 LONG BlendButtonFace(HWND window, HDC dc) {
@@ -182,7 +192,7 @@ void ResizeButtonFaces(HWND window) {
     bool drawn = false;
     if (region) {
         SwapFaceBitmaps(faces, unused);
-        drawn = RenderFaces(window, faces);
+        drawn = RenderFaces(window, faces, bounds.Width, bounds.Height);
         if (!drawn) SwapFaceBitmaps(faces, unused);
     }
     for (HGDIOBJ bitmap : unused)

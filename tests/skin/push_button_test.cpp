@@ -206,12 +206,49 @@ TEST_F(PushButtonTest, FaceImagesShowTheAtlasCellsAndTheCaptionInTheButtonsFont)
     DeleteObject(font);
 }
 
+// The frame's own colours along the focus ring (2, 2, W - 2, H - 2) of face i, as the platform
+// copies them from the atlas cell: the ring's rows are the cell's margin rows 2 and 18, its
+// columns the cell's margin columns 2 and 4 stretched from 15 rows to H - 6.
+Image FrameAlongRing(int i) {
+    constexpr int stretched = H - 6;
+    HDC columns = CreateCompatibleDC(ButtonFaceAtlas);
+    HBITMAP bitmap = CreateCompatibleBitmap(ButtonFaceAtlas, 2, stretched);
+    HGDIOBJ oldBitmap = SelectObject(columns, bitmap);
+    const int top = 21 * i;
+    StretchBlt(columns, 0, 0, 1, stretched, ButtonFaceAtlas, 2, top + 3, 1, 15, SRCCOPY);
+    StretchBlt(columns, 1, 0, 1, stretched, ButtonFaceAtlas, 4, top + 3, 1, 15, SRCCOPY);
+    Image frame(W * H, CLR_INVALID); // off the ring: not looked at
+    for (int x = 2; x <= W - 3; ++x) {
+        const int cellX = x == 2 ? 2 : x == W - 3 ? 4 : 3;
+        frame[2 * W + x] = PixelAt(ButtonFaceAtlas, cellX, top + 2);
+        frame[(H - 3) * W + x] = PixelAt(ButtonFaceAtlas, cellX, top + 18);
+    }
+    for (int y = 3; y < H - 3; ++y) {
+        frame[y * W + 2] = PixelAt(columns, 0, y - 3);
+        frame[y * W + W - 3] = PixelAt(columns, 1, y - 3);
+    }
+    SelectObject(columns, oldBitmap);
+    DeleteDC(columns);
+    DeleteObject(bitmap);
+    return frame;
+}
+
 TEST_F(PushButtonTest, FocusRectangleIsADottedRingInEveryFaceOnlyWhileFocused) {
     SetFocus(form);
+    ASSERT_NE(GetFocus(), button);
     std::vector<Image> unfocused;
     for (int i = 0; i < 4; ++i)
         unfocused.push_back(FacePixels(button, i));
+    // Without the focus the ring shows the frame: no face carries a ring of its own.
+    for (int i = 0; i < 4; ++i) {
+        const Image frame = FrameAlongRing(i);
+        int changed = 0;
+        for (std::size_t p = 0; p < frame.size(); ++p)
+            changed += frame[p] != CLR_INVALID && unfocused[i][p] != frame[p];
+        EXPECT_EQ(changed, 0) << "ring pixels unlike the frame in unfocused face " << i;
+    }
     SetFocus(button);
+    ASSERT_EQ(GetFocus(), button);
     // The ring (2, 2, W - 2, H - 2): its outermost pixels lie on these rows and columns.
     const int left = 2, top = 2, right = W - 3, bottom = H - 3;
     for (int i = 0; i < 4; ++i) {
@@ -262,11 +299,95 @@ TEST_F(PushButtonTest, ResizeMakesNewFacesAndRegionAndDetachFreesThem) {
         EXPECT_EQ(GetObjectType(bitmap), 0u);
 }
 
+// A push button as forms that lay themselves out at their first WM_SIZE make them: at size 0.
+HWND CreateZeroSizeButton(HWND form, bool focused) {
+    HWND button = CreateChild(form, "Button", BS_PUSHBUTTON, 120, 60, 0, 0, "Press");
+    if (focused) SetFocus(button);
+    return button;
+}
+
+TEST_F(PushButtonTest, ButtonMadeAtSizeZeroIsTakenOverAndGetsWholeFacesAtItsFirstResize) {
+    GdiHeadroom table(Headroom);
+    // The faces of a button taken over at its size, with and without the focus.
+    SetFocus(button);
+    const std::vector<Image> focusedFaces = AllFacePixels(button);
+    SetFocus(form);
+    const std::vector<Image> unfocusedFaces = AllFacePixels(button);
+    ASSERT_TRUE(focusedFaces != unfocusedFaces);
+    // Once through, so that what the platform makes on first use is there.
+    for (const bool focused : {false, true}) {
+        HWND zero = CreateZeroSizeButton(form, focused);
+        ApplySkin(zero);
+        Resize(zero, W, H);
+        RemoveSkin(zero);
+        DestroyWindow(zero);
+    }
+    for (const bool focused : {false, true}) {
+        SCOPED_TRACE(focused ? "focused" : "unfocused");
+        HWND zero = CreateZeroSizeButton(form, focused);
+        ASSERT_EQ(GetFocus() == zero, focused);
+        const int before = FreeGdiObjects();
+        ASSERT_EQ(ApplySkin(zero), 1);
+        EXPECT_NE(GetPropA(zero, PropProcAddr), nullptr);
+        EXPECT_EQ(GetWindowLongPtrA(zero, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
+        // Bitmaps of their own, given back at the resize: the platform's bitmap of size 0 is one
+        // that every memory DC shares.
+        std::vector<HBITMAP> first;
+        for (int i = 0; i < 4; ++i)
+            first.push_back(FaceBitmap(zero, i));
+        std::sort(first.begin(), first.end());
+        EXPECT_EQ(std::unique(first.begin(), first.end()), first.end());
+        Resize(zero, W, H);
+        for (HBITMAP bitmap : first)
+            EXPECT_EQ(GetObjectType(bitmap), 0u);
+        HGDIOBJ objects[8];
+        for (int i = 0; i < 4; ++i) {
+            const SIZE size = BitmapSize(FaceBitmap(zero, i));
+            EXPECT_EQ(size.cx, W) << "face " << i;
+            EXPECT_EQ(size.cy, H) << "face " << i;
+            EXPECT_EQ(GetCurrentObject(Face(zero, i), OBJ_BITMAP), FaceBitmap(zero, i)) << i;
+            objects[2 * i] = Face(zero, i);
+            objects[2 * i + 1] = FaceBitmap(zero, i);
+        }
+        EXPECT_TRUE(AllFacePixels(zero) == (focused ? focusedFaces : unfocusedFaces));
+        EXPECT_TRUE(RegionEquals(zero, W + 1, H + 1));
+        ASSERT_EQ(RemoveSkin(zero), 1);
+        for (HGDIOBJ object : objects)
+            EXPECT_EQ(GetObjectType(object), 0u);
+        EXPECT_TRUE(testing_support::EngineKeysOf(zero).empty());
+        EXPECT_FALSE(HasRegion(zero));
+        EXPECT_EQ(FreeGdiObjects(), before);
+        DestroyWindow(zero);
+    }
+}
+
+// How many bitmaps of the display's format and this size can be had at once, up to four.
+int BitmapsThatFit(int width, int height) {
+    HDC screen = GetDC(nullptr);
+    std::vector<HBITMAP> made;
+    while (made.size() < 4) {
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+        if (!bitmap) break;
+        made.push_back(bitmap);
+    }
+    for (HBITMAP bitmap : made)
+        DeleteObject(bitmap);
+    ReleaseDC(nullptr, screen);
+    return static_cast<int>(made.size());
+}
+
 TEST_F(PushButtonTest, ResizeWhoseFacesCannotBeMadeKeepsTheOldFacesAndLeaksNothing) {
     const struct {
         int width, height;
         int freeSlots; // left in the GDI table for the resize; -1: as many as there are
-    } cases[] = {{20000, 20000, -1}, {32767, 32767, -1}, {100, 30, 0}, {110, 30, 3}};
+        // Memory holds one bitmap of the size but not four: the faces could be drawn at it, so
+        // only the failure of their bitmaps stops the resize.
+        bool someBitmapsFit;
+    } cases[] = {{20000, 20000, -1, false},
+                 {32767, 32767, -1, false},
+                 {10000, 10000, -1, true},
+                 {100, 30, 0, false},
+                 {110, 30, 3, false}};
     GdiHeadroom table(Headroom);
     RemoveSkin(button);
     const int before = FreeGdiObjects();
@@ -274,7 +395,16 @@ TEST_F(PushButtonTest, ResizeWhoseFacesCannotBeMadeKeepsTheOldFacesAndLeaksNothi
     HBITMAP old[4];
     for (int i = 0; i < 4; ++i)
         old[i] = FaceBitmap(button, i);
+    SetFocus(form);
+    const std::vector<Image> unfocusedFaces = AllFacePixels(button);
+    SetFocus(button);
+    const std::vector<Image> focusedFaces = AllFacePixels(button);
     for (const auto& c : cases) {
+        if (c.someBitmapsFit) {
+            const int fit = BitmapsThatFit(c.width, c.height);
+            ASSERT_TRUE(fit > 0 && fit < 4) << fit << " bitmaps of " << c.width << " x " << c.height
+                                            << " fit: the case needs another size";
+        }
         {
             std::optional<GdiHeadroom> full;
             if (c.freeSlots >= 0) full.emplace(c.freeSlots);
@@ -290,6 +420,12 @@ TEST_F(PushButtonTest, ResizeWhoseFacesCannotBeMadeKeepsTheOldFacesAndLeaksNothi
             EXPECT_EQ(GetCurrentObject(Face(button, i), OBJ_BITMAP), old[i]) << c.width;
         }
         EXPECT_TRUE(RegionEquals(button, 76, 24)) << "the region of the faces in use";
+        EXPECT_TRUE(AllFacePixels(button) == focusedFaces) << c.width << " " << c.freeSlots;
+        // A focus change draws the faces in use anew, whole at their own size.
+        SetFocus(form);
+        EXPECT_TRUE(AllFacePixels(button) == unfocusedFaces) << c.width << " " << c.freeSlots;
+        SetFocus(button);
+        EXPECT_TRUE(AllFacePixels(button) == focusedFaces) << c.width << " " << c.freeSlots;
         SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
         EXPECT_EQ(WindowPixel(button, 37, 12), PixelAt(Face(button, 2), 37, 12)) << c.width;
     }
