@@ -140,13 +140,9 @@ DWORD Stop(const StartedProgram& program, MessageServer& messages) {
         if (WaitForSingleObject(process, 0) != WAIT_OBJECT_0) return error;
     }
     const ProgramEnd stopped = messages.Serve(process, nullptr, StopWaitMs);
-    switch (stopped.outcome) {
-    case ProgramOutcome::Exited: return 0;
-    case ProgramOutcome::TimedOut: return ERROR_TIMEOUT;
-    case ProgramOutcome::WaitFailed:
-    case ProgramOutcome::Quit: return stopped.error;
-    }
-    return stopped.error;
+    if (stopped.outcome == ProgramOutcome::Exited) return 0;
+    if (stopped.outcome == ProgramOutcome::TimedOut) return ERROR_TIMEOUT;
+    return stopped.error; // the wait failed
 }
 
 ProgramEnd WaitForEnd(StartedProgram& program, DWORD timeoutMs, MessageServer& messages) {
